@@ -1,0 +1,145 @@
+#include "builder.h"
+
+#include "look.h"
+#include "screen.h"
+#include "units.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace page {
+
+namespace {
+
+// Room around the content inside the content frame, and in the button bar.
+constexpr int frameMargin = 90;
+constexpr int barMargin = 60;
+
+} // namespace
+
+Builder::Builder(const ScreenDefinition& definition, Navigator* navigator)
+    : m_definition(definition)
+    , m_navigator(navigator)
+{
+}
+
+void Builder::name(QObject* control, const std::string& name)
+{
+    if (name.empty())
+        return;
+    const QString text = qs(name);
+    if (m_names.contains(text))
+        m_screen->addProblem(QStringLiteral("the name %1 stands twice").arg(text));
+    m_names.insert(text);
+    control->setObjectName(text);
+}
+
+void Builder::afterBuild(std::function<void()> step)
+{
+    m_steps.push_back(std::move(step));
+}
+
+QLabel* Builder::label(const std::string& name, const char* role)
+{
+    if (name.empty())
+        return nullptr;
+    const QList<QLabel*> found = m_screen->findChildren<QLabel*>(qs(name));
+    if (found.size() != 1) {
+        m_screen->addProblem(QStringLiteral("%1 %2: %3 such labels").arg(QLatin1String(role), qs(name)).arg(found.size()));
+        return nullptr;
+    }
+    return found.first();
+}
+
+Screen* Builder::build()
+{
+    const ScreenDefinition& d = m_definition;
+    const QSize client(px(d.client.width), px(d.client.height));
+    m_screen = new Screen(qs(d.name), client);
+    applyBackground(m_screen, d.background);
+    const int scrollWidth = d.scroll ? px(d.scroll->width) : 0;
+
+    QWidget* frame = nullptr;
+    if (d.frame) {
+        const Frame& f = *d.frame;
+        auto* contentFrame = new ContentFrame(qs(f.heading), toQFont(f.headingFont), m_screen);
+        frame = contentFrame;
+        name(frame, f.name);
+        applyBackground(frame, f.colour);
+        frame->setGeometry(px(f.left), 0, px(f.size.width), px(f.size.height));
+        auto* layout = new QVBoxLayout(frame);
+        const int top = f.heading.empty() ? px(frameMargin) : contentFrame->captionHeight() + px(frameMargin / 2);
+        layout->setContentsMargins(px(frameMargin - f.left), top, px(frameMargin), px(frameMargin));
+        // The content stands at the top, unless it holds a stretch of its own.
+        QWidget* content = d.content ? d.content->build(*this) : nullptr;
+        const bool fills = content && content->layout()
+                           && (content->layout()->expandingDirections() & Qt::Vertical);
+        if (content)
+            layout->addWidget(content, fills ? 1 : 0);
+        if (!fills)
+            layout->addStretch(1);
+    } else if (d.content) {
+        QWidget* content = d.content->build(*this);
+        content->setParent(m_screen);
+        content->setGeometry(0, 0, client.width(), client.height());
+    }
+
+    QScrollBar* scrollBar = nullptr;
+    if (d.scroll && frame) {
+        scrollBar = new QScrollBar(Qt::Vertical, m_screen);
+        name(scrollBar, d.scroll->bar);
+        scrollBar->setRange(0, d.scroll->max);
+        scrollBar->setSingleStep(5000);
+        scrollBar->setPageStep(5000);
+        scrollBar->setFocusPolicy(Qt::StrongFocus);
+        scrollBar->setGeometry(client.width() - scrollWidth, 0, scrollWidth, client.height());
+        new ScrollFrame(frame, scrollBar, d.scroll->offset);
+    }
+
+    if (d.bar) {
+        auto* bar = new ButtonBar(m_screen);
+        name(bar, d.bar->name);
+        applyBackground(bar, d.bar->colour);
+        const int height = px(d.bar->height);
+        bar->setGeometry(0, client.height() - height, client.width() - scrollWidth, height);
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(px(barMargin), px(barMargin), px(barMargin), px(barMargin));
+        row->addStretch(1);
+        for (const Node& button : d.bar->buttons) {
+            row->addWidget(button->build(*this));
+            row->addStretch(1);
+        }
+        bar->raise();
+    }
+    if (scrollBar)
+        scrollBar->raise();
+
+    for (const auto& step : m_steps)
+        step();
+    m_steps.clear();
+
+    QWidget* previous = nullptr;
+    for (const std::string& controlName : d.tabOrder) {
+        auto* control = m_screen->findChild<QWidget*>(qs(controlName));
+        if (!control) {
+            m_screen->addProblem(QStringLiteral("tab order: no control %1").arg(qs(controlName)));
+            continue;
+        }
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        else
+            control->setFocus(Qt::OtherFocusReason);
+        previous = control;
+    }
+    return m_screen;
+}
+
+} // namespace page
+
+Screen* buildScreen(const page::ScreenDefinition& definition, page::Navigator* navigator)
+{
+    page::Builder builder(definition, navigator);
+    return builder.build();
+}

@@ -1,0 +1,219 @@
+#include "controls.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ClickableLabel
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+// ---------------------------------------------------------------- verdicts and sayings
+
+VerdictLabel::VerdictLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    keepPlaceWhenHidden(this);
+    setVisible(false);
+}
+
+RewardSaying::RewardSaying(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    keepPlaceWhenHidden(this);
+    setVisible(false);
+}
+
+VerdictStack::VerdictStack(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void VerdictStack::add(VerdictLabel* label)
+{
+    static_cast<QGridLayout*>(layout())->addWidget(label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_labels.append(label);
+}
+
+// ---------------------------------------------------------------- ChoiceBox
+
+ChoiceBox::ChoiceBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);  // the pupil's typing stays as typed
+    setMaxVisibleItems(16);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_fromTextField)
+            emit picked(index);
+    });
+}
+
+void ChoiceBox::setEntries(const QStringList& entries)
+{
+    clear();
+    addItems(entries);
+    setCurrentIndex(-1);
+    lineEdit()->clear();
+}
+
+void ChoiceBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !view()->isVisible()) {
+        // Enter in the text field: QComboBox would choose an entry equal to
+        // the typed text. Nothing is chosen by typing.
+        m_fromTextField = true;
+        QComboBox::keyPressEvent(event);
+        m_fromTextField = false;
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ChoiceBox::focusOutEvent(QFocusEvent* event)
+{
+    // Leaving the field: QComboBox would choose an entry equal to the typed text.
+    m_fromTextField = true;
+    QComboBox::focusOutEvent(event);
+    m_fromTextField = false;
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over a closed list chooses nothing.
+    event->ignore();
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton* OptionButton::neighbour(bool forward) const
+{
+    QWidget* widget = const_cast<OptionButton*>(this);
+    for (;;) {
+        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (!widget || widget == this)
+            return nullptr;
+        auto* option = qobject_cast<OptionButton*>(widget);
+        if (option && option->group() == group() && option->window() == window())
+            return option;
+    }
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    bool forward;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        forward = true;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        forward = false;
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (OptionButton* next = neighbour(forward)) {
+        next->setFocus(Qt::TabFocusReason);
+        next->click();
+    }
+}
+
+// ---------------------------------------------------------------- NavigationButton
+
+NavigationButton::NavigationButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setAutoDefault(true);
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(const QPixmap& pixmap, QWidget* parent)
+    : QWidget(parent)
+    , m_pixmap(pixmap)
+{
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), m_pixmap);
+}
+
+// ---------------------------------------------------------------- Line
+
+Line::Line(Slope slope, QWidget* parent)
+    : QWidget(parent)
+    , m_slope(slope)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    const QRect r = rect();
+    switch (m_slope) {
+    case Slope::Along:
+        if (r.width() >= r.height())
+            painter.drawLine(r.left(), r.top(), r.right(), r.top());
+        else
+            painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        break;
+    case Slope::Down:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawLine(r.topLeft(), r.bottomRight());
+        break;
+    case Slope::Up:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawLine(r.bottomLeft(), r.topRight());
+        break;
+    }
+}

@@ -1,0 +1,143 @@
+// The controls of the textbook's screens, where Qt's own need a little more.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+// A label that reports a click on it (word-pick words, link labels).
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A clickable label in dark blue that shows another screen.
+class LinkLabel : public ClickableLabel {
+    Q_OBJECT
+public:
+    using ClickableLabel::ClickableLabel;
+};
+
+// A label with "правильно" or "неправильно". Hidden, it keeps its place, so
+// that nothing on the page moves when a verdict appears.
+class VerdictLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit VerdictLabel(const QString& text, QWidget* parent = nullptr);
+};
+
+// A proverb or saying that a right answer reveals; it keeps its place too.
+class RewardSaying : public QLabel {
+    Q_OBJECT
+public:
+    explicit RewardSaying(const QString& text, QWidget* parent = nullptr);
+};
+
+// Verdict labels on one spot, one in front of another.
+class VerdictStack : public QWidget {
+    Q_OBJECT
+public:
+    explicit VerdictStack(QWidget* parent = nullptr);
+    void add(VerdictLabel* label);
+    QList<VerdictLabel*> labels() const { return m_labels; }
+
+private:
+    QList<VerdictLabel*> m_labels;
+};
+
+// The "правильно" and "неправильно" labels of one item on one spot.
+class VerdictPair : public VerdictStack {
+    Q_OBJECT
+public:
+    using VerdictStack::VerdictStack;
+};
+
+// An editable drop-down list whose choice is made from its list only.
+//
+// QComboBox also takes a typed text that equals an entry as a choice, when the
+// pupil presses Enter or leaves the field; here typing never chooses anything.
+// picked() comes when an entry is taken from the opened list, or the arrow
+// keys move the choice.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(QWidget* parent = nullptr);
+    void setEntries(const QStringList& entries);
+
+signals:
+    void picked(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool m_fromTextField = false;
+};
+
+// An option button of a screen's one option group. The arrow keys move the
+// dot to the neighbouring option in keyboard order.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // A click anywhere in the option's box chooses it, not only on its caption.
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    OptionButton* neighbour(bool forward) const;
+};
+
+// A navigation button. Enter presses it while it has the focus, as Space does.
+class NavigationButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit NavigationButton(const QString& caption, QWidget* parent = nullptr);
+};
+
+// A picture stretched to the control's size.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(const QPixmap& pixmap, QWidget* parent = nullptr);
+    const QPixmap& pixmap() const { return m_pixmap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_pixmap;
+};
+
+// A straight black line one pixel wide from one corner of the control's box
+// to the other (or along it, where the box is one pixel thin).
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    enum class Slope { Along, Down, Up };
+    explicit Line(Slope slope = Slope::Along, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Slope m_slope;
+};

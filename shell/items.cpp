@@ -1,0 +1,109 @@
+#include "items.h"
+
+#include "controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+void ExerciseItem::setShown(QLabel* label, bool shown)
+{
+    if (label)
+        label->setVisible(shown);
+}
+
+// ---------------------------------------------------------------- word pick
+
+WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* shown, QLabel* hidden)
+    : ExerciseItem(word)
+    , m_shown(shown)
+    , m_hidden(mode == WordPickMode::SharedPair ? hidden : nullptr)
+{
+    connect(word, &ClickableLabel::clicked, this, [this] {
+        setShown(m_shown, true);
+        setShown(m_hidden, false);
+    });
+}
+
+// ---------------------------------------------------------------- check
+
+CheckItem::CheckItem(QCheckBox* box, CheckMode mode, QLabel* label)
+    : ExerciseItem(box)
+{
+    QPointer<QLabel> target(label);
+    connect(box, &QCheckBox::clicked, this, [target, mode](bool ticked) {
+        if (mode == CheckMode::Toggle)
+            setShown(target, ticked);
+        else if (ticked)
+            setShown(target, true);
+    });
+}
+
+// ---------------------------------------------------------------- typed
+
+bool answerMatches(const QString& text, const QString& key)
+{
+    return text.size() == key.size() && text.compare(key, Qt::CaseSensitive) == 0;
+}
+
+TypedItem::TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* wrong)
+    : ExerciseItem(box)
+{
+    QPointer<QLabel> p(right), n(wrong);
+    connect(box, &QLineEdit::textChanged, this, [key, p, n](const QString& text) {
+        const bool match = answerMatches(text, key);
+        setShown(p, match);
+        setShown(n, !match);
+    });
+}
+
+TypedRewardItem::TypedRewardItem(QLineEdit* box, const QString& key, QLabel* saying, QLabel* right, QLabel* wrong)
+    : ExerciseItem(box)
+{
+    QPointer<QLabel> r(saying), p(right), n(wrong);
+    const bool pair = right || wrong;
+    connect(box, &QLineEdit::textChanged, this, [key, r, p, n, pair](const QString& text) {
+        const bool match = answerMatches(text, key);
+        if (match)
+            setShown(r, true);
+        if (pair) {
+            setShown(p, match);
+            setShown(n, !match);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- choice
+
+ChoiceItem::ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong)
+    : ExerciseItem(list)
+{
+    QPointer<QLabel> p(right), n(wrong);
+    connect(list, &ChoiceBox::picked, this, [key, p, n](int index) {
+        setShown(p, index == key);
+        setShown(n, index != key);
+    });
+}
+
+// ---------------------------------------------------------------- options
+
+OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QList<QLabel*>& stack)
+    : ExerciseItem(members.isEmpty() ? nullptr : members.first())
+{
+    QList<QPointer<QLabel>> labels;
+    for (QLabel* label : stack)
+        labels.append(label);
+    for (qsizetype index = 0; index < members.size(); ++index) {
+        connect(members[index], &OptionButton::clicked, this, [labels, index] {
+            for (qsizetype i = 0; i < labels.size(); ++i)
+                setShown(labels[i], i == index);
+        });
+    }
+}
+
+StandaloneOptionItem::StandaloneOptionItem(OptionButton* option, QLabel* label)
+    : ExerciseItem(option)
+{
+    QPointer<QLabel> target(label);
+    connect(option, &OptionButton::clicked, this, [target] { setShown(target, true); });
+}

@@ -1,0 +1,120 @@
+// Exercise blocks and the nine kinds of exercise items.
+//
+// Each item is bound to one event of its control. Its handler reads one
+// property of that control, compares it with the item's key and sets the
+// visibility of the item's own labels; nothing else ever touches them.
+#pragma once
+
+#include "page.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class ChoiceBox;
+class ClickableLabel;
+class OptionButton;
+
+// A titled group of items on an exercise page.
+class ExerciseBlock : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// A titled block with a text to read and no items.
+class ReadingBlock : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// A sample row at the head of a block: its box starts with the answer and its
+// "правильно" label is there from the start; nothing judges it.
+class WorkedExample : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// One answer control of a block, its key and the labels it drives.
+class ExerciseItem : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    static void setShown(QLabel* label, bool shown);
+};
+
+enum class WordPickMode { SharedPair, OwnLabel };
+
+// A clickable word with a fixed verdict: in a shared-pair block a click shows
+// the pair's label for the word and hides the other; with a label of its own
+// a click shows that label for good.
+class WordPickItem : public ExerciseItem {
+    Q_OBJECT
+public:
+    WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* shown, QLabel* hidden = nullptr);
+
+private:
+    QPointer<QLabel> m_shown;
+    QPointer<QLabel> m_hidden;
+};
+
+using CheckMode = page::CheckMode;
+
+// A check box driving the one label that suits ticking it: while ticked
+// (Toggle), or from the first tick on (ShowOnce).
+class CheckItem : public ExerciseItem {
+    Q_OBJECT
+public:
+    CheckItem(QCheckBox* box, CheckMode mode, QLabel* label);
+};
+
+// How a typed answer is compared with its key: whole, letter for letter, in
+// the same letter case, with nothing trimmed or normalised.
+bool answerMatches(const QString& text, const QString& key);
+
+// A text box compared with its key on every change of its text.
+class TypedItem : public ExerciseItem {
+    Q_OBJECT
+public:
+    TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* wrong);
+};
+
+// A typed item whose right answer also shows a reward saying, which stays.
+// Without a verdict pair, only the saying shows.
+class TypedRewardItem : public ExerciseItem {
+    Q_OBJECT
+public:
+    TypedRewardItem(QLineEdit* box, const QString& key, QLabel* saying, QLabel* right = nullptr,
+                    QLabel* wrong = nullptr);
+};
+
+// A drop-down list judged by the position of the entry picked from it.
+class ChoiceItem : public ExerciseItem {
+    Q_OBJECT
+public:
+    ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong);
+};
+
+// A row of option buttons driving its verdict stack: after a click exactly the
+// clicked member's label shows.
+class OptionArrayItem : public ExerciseItem {
+    Q_OBJECT
+public:
+    OptionArrayItem(const QList<OptionButton*>& members, const QList<QLabel*>& stack);
+};
+
+// One option button that shows its own label for good.
+class StandaloneOptionItem : public ExerciseItem {
+    Q_OBJECT
+public:
+    StandaloneOptionItem(OptionButton* option, QLabel* label);
+};

@@ -1,0 +1,16 @@
+// Ормелка: an electronic textbook on the noun for the sixth grade.
+#include "registry.h"
+#include "textbook.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+
+    ScreenRegistry registry(textbookCatalogue());
+    QObject::connect(&registry, &ScreenRegistry::noScreenVisible, &app, &QApplication::quit, Qt::QueuedConnection);
+    registry.show(QStringLiteral("dovidnuk"));
+    return app.exec();
+}

@@ -1,0 +1,799 @@
+// The kinds of content a screen is made of, and how each becomes widgets.
+
+#include "builder.h"
+#include "controls.h"
+#include "items.h"
+#include "look.h"
+#include "pictures.h"
+#include "screen.h"
+#include "units.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace page {
+
+namespace {
+
+// ---------------------------------------------------------------- helpers
+
+Qt::Alignment horizontal(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+Qt::Alignment vertical(VAlign align)
+{
+    switch (align) {
+    case VAlign::Top:
+        return Qt::AlignTop;
+    case VAlign::Centre:
+        return Qt::AlignVCenter;
+    case VAlign::Bottom:
+        return Qt::AlignBottom;
+    }
+    return Qt::AlignTop;
+}
+
+template <typename Layout>
+Layout* bareLayout(QWidget* host)
+{
+    auto* layout = new Layout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+// A plain label as the screens use it: the text exactly as written, wrapped
+// at word boundaries inside its box.
+QLabel* makeLabel(QLabel* label, const std::string& text, const Style& style, const Text& options)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(qs(text));
+    label->setWordWrap(options.wrap);
+    label->setAlignment(horizontal(options.align) | Qt::AlignTop);
+    applyStyle(label, style);
+    if (options.width > 0)
+        label->setFixedWidth(px(options.width));
+    if (options.opaque)
+        applyBackground(label, colour::buttonFace);
+    return label;
+}
+
+QString cssColour(const Colour& colour)
+{
+    return toQColor(colour).name();
+}
+
+QString html(const std::vector<Run>& runs)
+{
+    QString body;
+    for (const Run& run : runs) {
+        if (run.lineBreak) {
+            body += QStringLiteral("<br/>");
+            continue;
+        }
+        const QFont font = toQFont(run.style.font);
+        body += QStringLiteral("<span style=\"font-family:'%1'; font-size:%2pt; font-weight:%3; font-style:%4; color:%5\">%6</span>")
+                    .arg(font.family())
+                    .arg(font.pointSizeF())
+                    .arg(run.style.font.bold ? 700 : 400)
+                    .arg(run.style.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
+                    .arg(cssColour(run.style.colour))
+                    .arg(qs(run.text).toHtmlEscaped());
+    }
+    return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">") + body + QStringLiteral("</p>");
+}
+
+VerdictLabel* makeVerdict(Builder& b, const Verdict& verdict)
+{
+    const Look& look = b.look();
+    auto* label = new VerdictLabel(verdict.right ? QStringLiteral("правильно") : QStringLiteral("неправильно"));
+    b.name(label, verdict.name);
+    applyStyle(label, {look.verdict, verdict.colour.value_or(verdict.right ? look.right : look.wrong)});
+    label->setVisible(verdict.visible);
+    return label;
+}
+
+// Verdict labels on one spot: a single label stands alone, two make a pair.
+QWidget* makeSpot(Builder& b, const std::vector<Verdict>& labels)
+{
+    if (labels.size() == 1)
+        return makeVerdict(b, labels.front());
+    VerdictStack* spot = labels.size() == 2 ? new VerdictPair : new VerdictStack;
+    for (const Verdict& verdict : labels)
+        spot->add(makeVerdict(b, verdict));
+    return spot;
+}
+
+// A control followed by the widgets beside it, on one line.
+QWidget* lineOf(std::initializer_list<QWidget*> widgets, int spacing = 90)
+{
+    auto* host = new QWidget;
+    auto* layout = bareLayout<QHBoxLayout>(host);
+    layout->setSpacing(px(spacing));
+    for (QWidget* widget : widgets) {
+        if (widget)
+            layout->addWidget(widget, 0, Qt::AlignVCenter);
+    }
+    layout->addStretch(1);
+    return host;
+}
+
+QLineEdit* makeBox(Builder& b, const std::string& name, int width)
+{
+    auto* box = new QLineEdit;
+    b.name(box, name);
+    box->setFont(toQFont(b.look().box));
+    box->setMaxLength(INT_MAX);
+    box->setFixedWidth(px(width));
+    return box;
+}
+
+void pairOf(Builder& b, QWidget*& spot, const std::string& right, const std::string& wrong)
+{
+    std::vector<Verdict> labels;
+    if (!right.empty())
+        labels.push_back(yes(right));
+    if (!wrong.empty())
+        labels.push_back(no(wrong));
+    spot = labels.empty() ? nullptr : makeSpot(b, labels);
+}
+
+OptionButton* makeOption(Builder& b, const std::string& name, const std::string& caption, const Font& font,
+                         const Colour& background)
+{
+    auto* option = new OptionButton(qs(caption));
+    b.name(option, name);
+    option->setFont(toQFont(font));
+    applyBackground(option, background);
+    b.screen()->optionGroup()->addButton(option);
+    return option;
+}
+
+// ---------------------------------------------------------------- layout nodes
+
+struct BoxNode {
+    std::vector<Node> children;
+    Box box;
+    bool vertical;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* host = new QWidget;
+        QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(bareLayout<QVBoxLayout>(host))
+                                      : static_cast<QBoxLayout*>(bareLayout<QHBoxLayout>(host));
+        layout->setSpacing(px(box.spacing));
+        layout->setContentsMargins(px(box.indent), px(box.top), 0, 0);
+        std::vector<QWidget*> widgets;
+        for (const Node& child : children) {
+            if (child)
+                widgets.push_back(child->build(b));
+        }
+        if (vertical) {
+            for (QWidget* widget : widgets) {
+                if (box.pitch > 0)
+                    widget->setFixedHeight(px(box.pitch));
+                layout->addWidget(widget, 0, box.align == Align::Left ? Qt::Alignment() : horizontal(box.align));
+            }
+            return host;
+        }
+        // In a row, wrapping text takes the room that is left; otherwise the
+        // children keep their natural widths, aligned as the row says.
+        const bool textTakesRoom = std::any_of(widgets.begin(), widgets.end(), [](QWidget* w) {
+            return w->hasHeightForWidth() || w->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
+        });
+        if (!textTakesRoom && box.align != Align::Left)
+            layout->addStretch(1);
+        for (QWidget* widget : widgets) {
+            const bool takesRoom = widget->hasHeightForWidth() || widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
+            layout->addWidget(widget, takesRoom ? 1 : 0, page::vertical(box.valign));
+        }
+        if (!textTakesRoom && box.align != Align::Right)
+            layout->addStretch(1);
+        return host;
+    }
+};
+
+struct GapNode {
+    int twips;
+    QWidget* build(Builder&) const
+    {
+        auto* gap = new QWidget;
+        gap->setFixedSize(px(twips), px(twips));
+        return gap;
+    }
+};
+
+struct StretchNode {
+    QWidget* build(Builder&) const
+    {
+        auto* space = new QWidget;
+        space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        return space;
+    }
+};
+
+struct CanvasNode {
+    Size size;
+    std::vector<Placed> children;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* host = new QWidget;
+        host->setFixedSize(px(size.width), px(size.height));
+        std::vector<QWidget*> behind;
+        for (const Placed& placed : children) {
+            QWidget* widget = placed.node->build(b);
+            widget->setParent(host);
+            const QSize natural = widget->sizeHint();
+            int width = placed.width > 0 ? px(placed.width) : natural.width();
+            int height = placed.height > 0 ? px(placed.height)
+                                            : (widget->hasHeightForWidth() ? widget->heightForWidth(width)
+                                                                           : natural.height());
+            widget->setGeometry(px(placed.x), px(placed.y), width, height);
+            if (qobject_cast<QLabel*>(widget) && !qobject_cast<Image*>(widget))
+                behind.push_back(widget);
+        }
+        // Labels lie beneath the buttons, and pictures and lines beneath the labels.
+        for (QWidget* widget : behind)
+            widget->lower();
+        for (QObject* child : host->children()) {
+            if (qobject_cast<Image*>(child) || qobject_cast<Line*>(child))
+                static_cast<QWidget*>(child)->lower();
+        }
+        return host;
+    }
+};
+
+struct LineNode {
+    int x1, y1, x2, y2;
+    std::string name;
+
+    QWidget* build(Builder& b) const
+    {
+        Line::Slope slope = Line::Slope::Along;
+        if (x1 != x2 && y1 != y2)
+            slope = (x2 - x1) * (y2 - y1) > 0 ? Line::Slope::Down : Line::Slope::Up;
+        auto* line = new Line(slope);
+        b.name(line, name);
+        return line;
+    }
+};
+
+struct GridNode {
+    Grid grid;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* host = new QWidget;
+        auto* layout = bareLayout<QGridLayout>(host);
+        layout->setHorizontalSpacing(px(grid.hspacing));
+        layout->setVerticalSpacing(px(grid.vspacing));
+        int columns = 0;
+        for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
+            const auto& cells = grid.rows[r];
+            columns = std::max(columns, static_cast<int>(cells.size()));
+            for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+                if (cells[c])
+                    layout->addWidget(cells[c]->build(b), r, c, Qt::AlignLeft | vertical(grid.valign));
+            }
+        }
+        for (int c = 0; c < static_cast<int>(grid.columnWidths.size()); ++c) {
+            if (grid.columnWidths[c] > 0)
+                layout->setColumnMinimumWidth(c, px(grid.columnWidths[c]));
+        }
+        layout->setColumnStretch(columns, 1);
+        return host;
+    }
+};
+
+struct RuledTableNode {
+    RuledTable table;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* host = new QWidget;
+        auto* layout = bareLayout<QGridLayout>(host);
+        layout->setSpacing(0);
+        const int columns = static_cast<int>(table.columnWidths.size());
+        const int rows = static_cast<int>(table.rows.size());
+        // Grid lines: rule, cells of column 0, rule, cells of column 1, ... rule.
+        // Grid rows: rule, header, rule, body rows, rule.
+        const int lastColumn = 2 * columns;
+        const int lastRow = rows + 2;
+        std::size_t nextName = 0;
+        auto rule = [&](int row, int column, int rowSpan, int columnSpan, bool across) {
+            auto* line = new Line;
+            if (nextName < table.lineNames.size())
+                b.name(line, table.lineNames[nextName]);
+            ++nextName;
+            if (across)
+                line->setFixedHeight(1);
+            else
+                line->setFixedWidth(1);
+            layout->addWidget(line, row, column, rowSpan, columnSpan);
+        };
+        rule(0, 0, 1, lastColumn + 1, true);          // top
+        rule(lastRow, 0, 1, lastColumn + 1, true);    // bottom
+        rule(0, 0, lastRow + 1, 1, false);            // left
+        rule(0, lastColumn, lastRow + 1, 1, false);   // right
+        rule(2, 0, 1, lastColumn + 1, true);          // under the header row
+        for (int c = 1; c < columns; ++c)
+            rule(0, 2 * c, lastRow + 1, 1, false);    // between the columns
+        for (int r = 0; r < rows; ++r) {
+            const int gridRow = r == 0 ? 1 : r + 2;
+            for (int c = 0; c < columns && c < static_cast<int>(table.rows[r].size()); ++c) {
+                auto* cell = new QWidget;
+                auto* cellLayout = bareLayout<QVBoxLayout>(cell);
+                cellLayout->setContentsMargins(px(table.padding), px(table.padding / 2), px(table.padding),
+                                               px(table.padding / 2));
+                if (table.rows[r][c])
+                    cellLayout->addWidget(table.rows[r][c]->build(b));
+                cellLayout->addStretch(1);
+                cell->setFixedWidth(px(table.columnWidths[c]));
+                layout->addWidget(cell, gridRow, 2 * c + 1);
+            }
+        }
+        auto* frame = new QWidget;
+        auto* outer = bareLayout<QHBoxLayout>(frame);
+        outer->addWidget(host);
+        outer->addStretch(1);
+        return frame;
+    }
+};
+
+// ---------------------------------------------------------------- texts and pictures
+
+struct LabelNode {
+    std::string text;
+    Style style;
+    Text options;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* label = makeLabel(new QLabel, text, style, options);
+        b.name(label, options.name);
+        return label;
+    }
+};
+
+struct ParaNode {
+    std::vector<Run> runs;
+    Text options;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::RichText);
+        label->setText(html(runs));
+        label->setWordWrap(options.wrap);
+        label->setAlignment(horizontal(options.align) | Qt::AlignTop);
+        if (!runs.empty())
+            applyStyle(label, runs.front().style);
+        if (options.width > 0)
+            label->setFixedWidth(px(options.width));
+        if (options.opaque)
+            applyBackground(label, colour::buttonFace);
+        b.name(label, options.name);
+        return label;
+    }
+};
+
+struct PictureNode {
+    std::string name;
+    Picture picture;
+    Size size;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* image = new Image(pictures::pixmap(picture));
+        b.name(image, name);
+        if (size.width > 0 && size.height > 0)
+            image->setFixedSize(px(size.width), px(size.height));
+        return image;
+    }
+};
+
+// ---------------------------------------------------------------- navigation
+
+struct ButtonNode {
+    std::string name;
+    std::string caption;
+    Actions actions;
+    Button options;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* button = new NavigationButton(qs(caption));
+        b.name(button, name);
+        button->setFont(toQFont(options.font));
+        if (options.face.graphical) {
+            const QColor colour = toQColor(options.face.colour);
+            button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                                 " border: 2px outset %2; padding: 2px 12px; }"
+                                                 "QPushButton:pressed { border-style: inset; }"
+                                                 "QPushButton:focus { border-color: %3; }")
+                                      .arg(colour.name(), colour.darker(130).name(), colour.darker(220).name()));
+        }
+        button->setMinimumHeight(px(options.height > 0 ? options.height : 465));
+        if (options.width > 0)
+            button->setFixedWidth(px(options.width));
+        else
+            button->setMinimumWidth(px(1455));
+        if (options.cancel) {
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), b.screen());
+            QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
+        }
+        b.navigate(button, &QPushButton::clicked, actions);
+        return button;
+    }
+};
+
+struct LinkNode {
+    std::string name;
+    std::string caption;
+    Actions actions;
+    Style style;
+    Text options;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* link = static_cast<LinkLabel*>(makeLabel(new LinkLabel, caption, style, options));
+        b.name(link, name);
+        b.navigate(link, &LinkLabel::clicked, actions);
+        return link;
+    }
+};
+
+struct EntryNode {
+    std::string name;
+    std::string caption;
+    Actions actions;
+    Style style;
+    Colour background;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* option = makeOption(b, name, caption, style.font, background);
+        applyStyle(option, style);
+        b.navigate(option, &OptionButton::clicked, actions);
+        return option;
+    }
+};
+
+// ---------------------------------------------------------------- exercise blocks
+
+struct BlockNode {
+    Block block;
+    bool reading;
+
+    QWidget* build(Builder& b) const
+    {
+        QWidget* host = reading ? static_cast<QWidget*>(new ReadingBlock) : new ExerciseBlock;
+        auto* layout = bareLayout<QGridLayout>(host);
+        layout->setHorizontalSpacing(px(120));
+        layout->setVerticalSpacing(px(45));
+
+        auto* pencils = new Image(pictures::pixmap(Picture::pencils));
+        b.name(pencils, block.pencils);
+        pencils->setFixedSize(px(735), px(855));
+        layout->addWidget(pencils, 0, 0, 2, 1, Qt::AlignTop);
+
+        auto* title = makeLabel(new QLabel, block.title.text, b.look().blockTitle, {});
+        b.name(title, block.title.name);
+        layout->addWidget(title, 0, 1, Qt::AlignBottom);
+
+        auto* instruction = new QWidget;
+        auto* line = bareLayout<QHBoxLayout>(instruction);
+        line->setSpacing(px(60));
+        for (const Caption& part : block.instruction) {
+            auto* label = makeLabel(new QLabel, part.text, b.look().instruction, {});
+            b.name(label, part.name);
+            line->addWidget(label, block.instruction.size() == 1 ? 1 : 0);
+        }
+        if (block.instruction.size() != 1)
+            line->addStretch(1);
+        layout->addWidget(instruction, 1, 1, Qt::AlignTop);
+        layout->setRowStretch(1, 1);
+
+        auto* body = new QWidget;
+        auto* column = bareLayout<QVBoxLayout>(body);
+        column->setSpacing(px(90));
+        for (const Node& node : block.body) {
+            if (node)
+                column->addWidget(node->build(b));
+        }
+        layout->addWidget(body, 2, 0, 1, 2);
+        layout->setColumnStretch(1, 1);
+        return host;
+    }
+};
+
+struct VerdictsNode {
+    std::vector<Verdict> labels;
+    QWidget* build(Builder& b) const { return makeSpot(b, labels); }
+};
+
+struct SayingNode {
+    std::string name;
+    std::string text;
+    Text options;
+    std::optional<Style> style;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* saying = new RewardSaying(qs(text));
+        makeLabel(saying, text, style.value_or(b.look().saying), options);
+        saying->setVisible(false);
+        b.name(saying, name);
+        return saying;
+    }
+};
+
+struct WordNode {
+    std::string name;
+    std::string text;
+    WordPickMode mode;
+    std::string shown;
+    std::string hidden;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* word = static_cast<ClickableLabel*>(makeLabel(new ClickableLabel, text, b.look().word, {.wrap = false}));
+        b.name(word, name);
+        b.afterBuild([&b, word, this] {
+            QLabel* hiddenLabel = mode == WordPickMode::SharedPair ? b.label(hidden, "word-pick label") : nullptr;
+            new WordPickItem(word, mode, b.label(shown, "word-pick label"), hiddenLabel);
+        });
+        return word;
+    }
+};
+
+struct CheckNode {
+    Check item;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* box = new QCheckBox(qs(item.caption));
+        b.name(box, item.box);
+        if (item.caption.empty()) {
+            box->setFixedSize(px(255), px(255));
+        } else {
+            box->setFont(toQFont(b.look().check));
+            applyBackground(box, b.look().controlBackground);
+        }
+        QWidget* label = item.labelBeside ? makeSpot(b, {item.label}) : nullptr;
+        b.afterBuild([&b, box, this] { new CheckItem(box, item.mode, b.label(item.label.name, "check label")); });
+        return label ? lineOf({box, label}) : box;
+    }
+};
+
+struct TypedNode {
+    Typed item;
+
+    QWidget* build(Builder& b) const
+    {
+        QLineEdit* box = makeBox(b, item.box, item.width);
+        QWidget* spot = nullptr;
+        if (item.pairBeside)
+            pairOf(b, spot, item.right, item.wrong);
+        b.afterBuild([&b, box, this] {
+            new TypedItem(box, qs(item.key), b.label(item.right, "typed label"), b.label(item.wrong, "typed label"));
+        });
+        return spot ? lineOf({box, spot}) : box;
+    }
+};
+
+struct TypedRewardNode {
+    TypedReward item;
+
+    QWidget* build(Builder& b) const
+    {
+        QLineEdit* box = makeBox(b, item.box, item.width);
+        QWidget* spot = nullptr;
+        pairOf(b, spot, item.right, item.wrong);
+        b.afterBuild([&b, box, this] {
+            new TypedRewardItem(box, qs(item.key), b.label(item.saying, "reward saying"),
+                                b.label(item.right, "reward label"), b.label(item.wrong, "reward label"));
+        });
+        return spot ? lineOf({box, spot}) : box;
+    }
+};
+
+struct WorkedNode {
+    Worked item;
+
+    QWidget* build(Builder& b) const
+    {
+        QLineEdit* box = makeBox(b, item.box, item.width);
+        box->setText(qs(item.text));
+        box->setCursorPosition(0);
+        Verdict label = yes(item.label);
+        label.visible = true;
+        auto* host = new WorkedExample;
+        auto* layout = bareLayout<QHBoxLayout>(host);
+        layout->setSpacing(px(90));
+        layout->addWidget(box, 0, Qt::AlignVCenter);
+        layout->addWidget(makeVerdict(b, label), 0, Qt::AlignVCenter);
+        layout->addStretch(1);
+        return host;
+    }
+};
+
+struct ChoiceNode {
+    Choice item;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* list = new ChoiceBox;
+        b.name(list, item.list);
+        list->setFont(toQFont(b.look().list));
+        QStringList entries;
+        for (const std::string& entry : item.entries)
+            entries.append(qs(entry));
+        list->setEntries(entries);
+        list->setFixedWidth(px(item.width));
+        QWidget* spot = nullptr;
+        pairOf(b, spot, item.right, item.wrong);
+        b.afterBuild([&b, list, this] {
+            new ChoiceItem(list, item.key, b.label(item.right, "choice label"), b.label(item.wrong, "choice label"));
+        });
+        if (!item.pairBelow)
+            return lineOf({list, spot});
+        auto* host = new QWidget;
+        auto* layout = bareLayout<QVBoxLayout>(host);
+        layout->setSpacing(px(30));
+        layout->addWidget(list, 0, Qt::AlignLeft);
+        layout->addWidget(spot, 0, Qt::AlignLeft);
+        return host;
+    }
+};
+
+struct OptionArrayNode {
+    OptionArray item;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* host = new QWidget;
+        auto* layout = bareLayout<QHBoxLayout>(host);
+        layout->setSpacing(px(120));
+        auto* options = new QWidget;
+        QBoxLayout* optionLayout = item.vertical ? static_cast<QBoxLayout*>(bareLayout<QVBoxLayout>(options))
+                                                 : static_cast<QBoxLayout*>(bareLayout<QHBoxLayout>(options));
+        optionLayout->setSpacing(px(item.vertical ? 30 : 180));
+        auto members = std::make_shared<QList<OptionButton*>>();
+        for (std::size_t i = 0; i < item.captions.size(); ++i) {
+            const int index = i < item.indexes.size() ? item.indexes[i] : static_cast<int>(i);
+            OptionButton* option = makeOption(b, item.name + "(" + std::to_string(index) + ")", item.captions[i],
+                                              b.look().option, b.look().controlBackground);
+            optionLayout->addWidget(option);
+            members->append(option);
+        }
+        layout->addWidget(options, 0, Qt::AlignVCenter);
+        layout->addWidget(makeSpot(b, item.stack), 0, Qt::AlignVCenter);
+        layout->addStretch(1);
+        b.afterBuild([&b, members, this] {
+            QList<QLabel*> stack;
+            for (const Verdict& verdict : item.stack)
+                stack.append(b.label(verdict.name, "option label"));
+            new OptionArrayItem(*members, stack);
+        });
+        return host;
+    }
+};
+
+struct StandaloneOptionNode {
+    StandaloneOption item;
+
+    QWidget* build(Builder& b) const
+    {
+        OptionButton* option = makeOption(b, item.name, item.caption, b.look().option, b.look().controlBackground);
+        QWidget* label = makeSpot(b, {item.label});
+        b.afterBuild([&b, option, this] { new StandaloneOptionItem(option, b.label(item.label.name, "option label")); });
+        return lineOf({option, label});
+    }
+};
+
+// A node of the vocabulary: its data, and how it builds.
+template <typename T>
+struct Wrapped final : NodeBase {
+    T data;
+    explicit Wrapped(T d) : data(std::move(d)) {}
+    QWidget* build(Builder& b) const override { return data.build(b); }
+};
+
+template <typename T, typename... Args>
+Node make(Args&&... args)
+{
+    return std::make_shared<const Wrapped<T>>(T{std::forward<Args>(args)...});
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the vocabulary
+
+Node column(std::vector<Node> children, Box box) { return make<BoxNode>(std::move(children), box, true); }
+Node row(std::vector<Node> children, Box box) { return make<BoxNode>(std::move(children), box, false); }
+Node gap(int twips) { return make<GapNode>(twips); }
+Node stretch() { return make<StretchNode>(); }
+
+Node canvas(Size size, std::vector<Placed> children) { return make<CanvasNode>(size, std::move(children)); }
+Placed at(int x, int y, Node node) { return {x, y, 0, 0, std::move(node)}; }
+Placed at(int x, int y, int width, int height, Node node) { return {x, y, width, height, std::move(node)}; }
+Node line(int x1, int y1, int x2, int y2, std::string name) { return make<LineNode>(x1, y1, x2, y2, std::move(name)); }
+
+Node grid(Grid grid) { return make<GridNode>(std::move(grid)); }
+Node ruledTable(RuledTable table) { return make<RuledTableNode>(std::move(table)); }
+
+Node label(std::string text, Style style, Text options) { return make<LabelNode>(std::move(text), style, std::move(options)); }
+Run run(Style style, std::string text) { return {std::move(text), style, false}; }
+Run lineBreak() { return {{}, {}, true}; }
+Node para(std::vector<Run> runs, Text options) { return make<ParaNode>(std::move(runs), std::move(options)); }
+Node picture(std::string name, Picture which, Size size) { return make<PictureNode>(std::move(name), which, size); }
+
+Node button(std::string name, std::string caption, Actions actions, Button options)
+{
+    return make<ButtonNode>(std::move(name), std::move(caption), std::move(actions), options);
+}
+
+Node link(std::string name, std::string caption, Actions actions, Style style, Text options)
+{
+    return make<LinkNode>(std::move(name), std::move(caption), std::move(actions), style, std::move(options));
+}
+
+Node entry(std::string name, std::string caption, Actions actions, Style style, Colour background)
+{
+    return make<EntryNode>(std::move(name), std::move(caption), std::move(actions), style, background);
+}
+
+Node exerciseBlock(Block block) { return make<BlockNode>(std::move(block), false); }
+Node readingBlock(Block block) { return make<BlockNode>(std::move(block), true); }
+
+Verdict yes(std::string name, std::optional<Colour> colour) { return {std::move(name), true, colour, false}; }
+Verdict no(std::string name, std::optional<Colour> colour) { return {std::move(name), false, colour, false}; }
+Node verdicts(std::vector<Verdict> labels) { return make<VerdictsNode>(std::move(labels)); }
+
+Node saying(std::string name, std::string text, Text options, std::optional<Style> style)
+{
+    return make<SayingNode>(std::move(name), std::move(text), std::move(options), style);
+}
+
+Node word(std::string name, std::string text, Pick verdict, const SharedPair& pair)
+{
+    const bool right = verdict == Pick::right;
+    return make<WordNode>(std::move(name), std::move(text), WordPickMode::SharedPair, right ? pair.right : pair.wrong,
+                          right ? pair.wrong : pair.right);
+}
+
+Node word(std::string name, std::string text, std::string ownLabel)
+{
+    return make<WordNode>(std::move(name), std::move(text), WordPickMode::OwnLabel, std::move(ownLabel), std::string());
+}
+
+Node words(std::vector<Node> list) { return row(std::move(list), {.spacing = 60}); }
+
+Node check(Check item) { return make<CheckNode>(std::move(item)); }
+Node typed(Typed item) { return make<TypedNode>(std::move(item)); }
+Node typedReward(TypedReward item) { return make<TypedRewardNode>(std::move(item)); }
+Node worked(Worked item) { return make<WorkedNode>(std::move(item)); }
+Node choice(Choice item) { return make<ChoiceNode>(std::move(item)); }
+Node optionArray(OptionArray item) { return make<OptionArrayNode>(std::move(item)); }
+Node standaloneOption(StandaloneOption item) { return make<StandaloneOptionNode>(std::move(item)); }
+
+} // namespace page

@@ -1,0 +1,78 @@
+// The window of a screen and the frames it is built from.
+#pragma once
+
+#include <QFont>
+#include <QFrame>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QButtonGroup;
+class QScrollBar;
+
+// A fixed-size top-level window with the caption "українська мова", a close
+// box and no minimise or maximise button. The close box destroys it.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(const QString& name, QSize client);
+
+    // All option buttons of a screen form one group.
+    QButtonGroup* optionGroup();
+
+    // What went wrong while the screen was built from its definition (a name
+    // used twice, a label that an item names but the screen lacks).
+    const QStringList& problems() const { return m_problems; }
+    void addProblem(const QString& problem) { m_problems.append(problem); }
+
+private:
+    QButtonGroup* m_optionGroup = nullptr;
+    QStringList m_problems;
+};
+
+// The bordered frame that holds a screen's content, its caption (the page
+// heading) at the left of the top border line.
+class ContentFrame : public QWidget {
+    Q_OBJECT
+public:
+    ContentFrame(const QString& caption, const QFont& captionFont, QWidget* parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    // Where the content starts below the top border, in pixels.
+    int captionHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+    QFont m_captionFont;
+};
+
+// The borderless frame across the bottom of a scrolling screen that holds its
+// navigation buttons and stays put while the content slides beneath it.
+class ButtonBar : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+};
+
+// Moves a tall content frame by a vertical scroll bar: on every change of the
+// bar's value the frame's top becomes the offset minus the value (in twips).
+// A dragged thumb moves the content when it is released.
+class ScrollFrame : public QObject {
+    Q_OBJECT
+public:
+    ScrollFrame(QWidget* frame, QScrollBar* bar, int offsetTwips);
+
+    QWidget* frame() const { return m_frame; }
+    QScrollBar* bar() const { return m_bar; }
+    int offset() const { return m_offset; }
+
+private:
+    void follow(int value);
+
+    QWidget* m_frame;
+    QScrollBar* m_bar;
+    int m_offset;
+};

@@ -1,0 +1,119 @@
+// What the tests share: driving real widgets as a pupil would, and finding
+// controls by their names.
+#pragma once
+
+#include "registry.h"
+#include "screen.h"
+#include "textbook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+namespace support {
+
+// The offscreen platform cannot raise a window, and says so each time.
+inline void quietOffscreenWarnings()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.contains(QLatin1String("This plugin does not support")))
+                return;
+            previous(type, context, message);
+        });
+}
+
+template <typename T = QWidget>
+T* control(QWidget* screen, const QString& name)
+{
+    if (!screen)
+        return nullptr;
+    const QList<T*> found = screen->findChildren<T*>(name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+// Whether a control would be seen were its screen on view.
+inline bool shown(QWidget* widget)
+{
+    return widget && !widget->isHidden();
+}
+
+// Types text one character at a time, as key presses carrying the text.
+inline void type(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+inline void key(QWidget* widget, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(widget, k, modifiers);
+}
+
+inline void erase(QLineEdit* box)
+{
+    box->setFocus();
+    box->selectAll();
+    key(box, Qt::Key_Backspace);
+}
+
+inline void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// Opens the drop-down list and picks the entry at that position with the mouse.
+inline bool pick(QComboBox* list, int index)
+{
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
+        return false;
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    view->scrollTo(view->model()->index(index, 0));
+    QTest::qWait(50);
+    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+    Q_UNUSED(item);
+    QTest::mouseMove(view->viewport(), at);
+    QTest::qWait(50);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
+}
+
+// The window system's close box.
+inline void closeBox(QWidget* screen)
+{
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Where a part of a scroll bar lies.
+inline QRect scrollPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+} // namespace support

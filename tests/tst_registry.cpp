@@ -1,0 +1,323 @@
+// The screen registry and the way in: start-up, the contents dispatch, the
+// close box and the end of the program.
+#include "support.h"
+
+#include "screens/screens.h"
+
+using namespace support;
+
+namespace {
+
+const QStringList dispatched{"cast_im", "ist", "vlasn_n", "rid_im", "im_chus", "vidminku", "grupa",
+                             "vidmina", "sp_tv", "s_r_sm", "prav", "im", "morf"};
+
+// A plain page for every screen these tests open that need not be the real one.
+page::ScreenDefinition standIn(const std::string& name)
+{
+    using namespace page;
+    return {
+        .name = name,
+        .client = {9600, 6765},
+        .frame = Frame{.size = {9600, 6765}, .heading = "іменник", .colour = colour::grey},
+        .content = column({
+            label("сторінка " + name),
+            button("Command9", "сховати", {hide(name)}),
+            button("Command8", "зміст", {show("zmist")}),
+        }),
+        .tabOrder = {"Command9", "Command8"},
+    };
+}
+
+Catalogue testCatalogue()
+{
+    Catalogue catalogue = textbookCatalogue();
+    for (const QString& name : catalogue.names()) {
+        const bool wayIn = QStringList{"dovidnuk", "zmist", "cast_im", "avt", "lit"}.contains(name);
+        if (!wayIn)
+            catalogue.define(name, [name] { return standIn(name.toStdString()); });
+    }
+    return catalogue;
+}
+
+} // namespace
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScreenRegistry> registry;
+    std::unique_ptr<QSignalSpy> ended;
+
+    QWidget* screen(const QString& name) const { return registry->live(name); }
+    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
+
+    void choose(int index)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(screen("zmist")));
+        click(control<QAbstractButton>(screen("zmist"), QStringLiteral("Option1(%1)").arg(index)));
+    }
+
+    void press(const QString& screenName, const QString& button)
+    {
+        auto* b = control<QAbstractButton>(screen(screenName), button);
+        QVERIFY2(b, qPrintable(screenName + " " + button));
+        click(b);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        quietOffscreenWarnings();
+        prepareApplication(*qApp);
+    }
+
+    void init()
+    {
+        registry = std::make_unique<ScreenRegistry>(testCatalogue());
+        ended = std::make_unique<QSignalSpy>(registry.get(), &ScreenRegistry::noScreenVisible);
+        registry->show(QStringLiteral("dovidnuk"));
+        QVERIFY(QTest::qWaitForWindowExposed(screen("dovidnuk")));
+    }
+
+    void cleanup()
+    {
+        ended.reset();
+        registry.reset();
+    }
+
+    void knowsTheFortyFiveScreens()
+    {
+        const QStringList names = registry->catalogue().names();
+        QCOMPARE(names.size(), 45);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 45);
+        for (const QString& name : dispatched)
+            QVERIFY(names.contains(name));
+    }
+
+    void startsOnTheTitleScreenAlone()
+    {
+        for (const QString& name : registry->catalogue().names()) {
+            if (name != "dovidnuk")
+                QCOMPARE(state(name), ScreenRegistry::State::None);
+        }
+        QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Visible);
+        QCOMPARE(QApplication::focusWidget(), control(screen("dovidnuk"), "Command1"));
+    }
+
+    void everyScreenHasTheSameFixedWindow()
+    {
+        QWidget* title = screen("dovidnuk");
+        QCOMPARE(title->windowTitle(), QStringLiteral("українська мова"));
+        QCOMPARE(title->size(), QSize(737, 545));   // 11055 x 8175 twips
+        QCOMPARE(title->minimumSize(), title->maximumSize());
+        const Qt::WindowFlags flags = title->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void enterOrSpacePressesStart_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterOrSpacePressesStart()
+    {
+        QFETCH(int, key);
+        QWidget* start = control(screen("dovidnuk"), "Command1");
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(state("zmist"), ScreenRegistry::State::Visible);
+        QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Hidden);
+        QCOMPARE(ended->count(), 0);
+    }
+
+    void theContentsScreenStartsWithNoEntryChosen()
+    {
+        press("dovidnuk", "Command1");
+        QWidget* contents = screen("zmist");
+        QVERIFY(QTest::qWaitForWindowActive(contents));
+        for (int i = 0; i < 13; ++i)
+            QVERIFY(!control<QAbstractButton>(contents, QStringLiteral("Option1(%1)").arg(i))->isChecked());
+        // The focus is on the first entry of the keyboard order, and taking it chooses nothing.
+        QCOMPARE(contents->focusWidget(), control(contents, "Option1(0)"));
+        QCOMPARE(state("cast_im"), ScreenRegistry::State::None);
+    }
+
+    void theFirstChoiceCreatesTheThirteenScreens()
+    {
+        press("dovidnuk", "Command1");
+        choose(3);   // "рід"
+        for (const QString& name : dispatched)
+            QCOMPARE(state(name), name == "rid_im" ? ScreenRegistry::State::Visible : ScreenRegistry::State::Hidden);
+        QCOMPARE(state("zmist"), ScreenRegistry::State::Visible);
+        QCOMPARE(state("rid_im_vpr"), ScreenRegistry::State::None);
+        QCOMPARE(state("suf"), ScreenRegistry::State::None);
+        QVERIFY(QTest::qWaitForWindowActive(screen("rid_im")));
+    }
+
+    void theDispatchLeavesExercisePagesAndSubPagesAlone()
+    {
+        press("dovidnuk", "Command1");
+        choose(3);
+        registry->perform({page::show("rid_im_vpr"), page::show("suf")});
+        choose(4);   // "число"
+        QCOMPARE(state("rid_im"), ScreenRegistry::State::Hidden);
+        QCOMPARE(state("im_chus"), ScreenRegistry::State::Visible);
+        QCOMPARE(state("rid_im_vpr"), ScreenRegistry::State::Visible);
+        QCOMPARE(state("suf"), ScreenRegistry::State::Visible);
+    }
+
+    void theChosenEntryReopensItsPage()
+    {
+        press("dovidnuk", "Command1");
+        choose(10);
+        QWidget* page = screen("prav");
+        press("prav", "Command9");   // the page hides itself; the dot stays on "правопис"
+        QCOMPARE(state("prav"), ScreenRegistry::State::Hidden);
+        QVERIFY(control<QAbstractButton>(screen("zmist"), "Option1(10)")->isChecked());
+        choose(10);
+        QCOMPARE(state("prav"), ScreenRegistry::State::Visible);
+        QCOMPARE(screen("prav"), page);
+    }
+
+    void theArrowKeysFollowTheKeyboardOrder()
+    {
+        press("dovidnuk", "Command1");
+        QWidget* contents = screen("zmist");
+        QVERIFY(QTest::qWaitForWindowActive(contents));
+        choose(0);
+        QTest::keyClick(control(contents, "Option1(0)"), Qt::Key_Down);
+        // Next in keyboard order is index 1, third on the screen, not the entry under it.
+        QVERIFY(control<QAbstractButton>(contents, "Option1(1)")->isChecked());
+        QVERIFY(!control<QAbstractButton>(contents, "Option1(0)")->isChecked());
+        QCOMPARE(state("ist"), ScreenRegistry::State::Visible);
+        QCOMPARE(state("cast_im"), ScreenRegistry::State::Hidden);
+        QTest::keyClick(control(contents, "Option1(1)"), Qt::Key_Up);
+        QVERIFY(control<QAbstractButton>(contents, "Option1(0)")->isChecked());
+        QCOMPARE(state("cast_im"), ScreenRegistry::State::Visible);
+    }
+
+    void theGreetingAnswersEscAndStaysTheSameScreen()
+    {
+        press("dovidnuk", "Command1");
+        choose(0);
+        QWidget* greeting = screen("cast_im");
+        QVERIFY(QTest::qWaitForWindowActive(greeting));
+        QTest::keyClick(greeting, Qt::Key_Escape);
+        QCOMPARE(state("cast_im"), ScreenRegistry::State::Hidden);
+        QCOMPARE(state("zmist"), ScreenRegistry::State::Visible);
+        choose(0);
+        QCOMPARE(screen("cast_im"), greeting);
+        QCOMPARE(state("cast_im"), ScreenRegistry::State::Visible);
+    }
+
+    void theCloseBoxDiscardsOneScreenOnly()
+    {
+        press("dovidnuk", "Command1");
+        choose(1);
+        QPointer<QWidget> contents = screen("zmist");
+        closeBox(contents);
+        QVERIFY(contents.isNull());
+        QCOMPARE(state("zmist"), ScreenRegistry::State::None);
+        QCOMPARE(state("ist"), ScreenRegistry::State::Visible);
+        QCOMPARE(ended->count(), 0);
+        // The next show creates it afresh, as at its first appearance.
+        press("ist", "Command8");
+        QWidget* fresh = screen("zmist");
+        QVERIFY(fresh);
+        QVERIFY(fresh != contents.data());
+        for (int i = 0; i < 13; ++i)
+            QVERIFY(!control<QAbstractButton>(fresh, QStringLiteral("Option1(%1)").arg(i))->isChecked());
+    }
+
+    void hidingCreatesAScreenHidden()
+    {
+        registry->hide(QStringLiteral("lit"));
+        QCOMPARE(state("lit"), ScreenRegistry::State::Hidden);
+        QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Visible);
+    }
+
+    void unknownNamesAreIgnored()
+    {
+        Catalogue partial = textbookCatalogue();   // the topic screens are not all built
+        ScreenRegistry own(partial);
+        own.perform({page::show("nonexistent"), page::hide("nonexistent")});
+        QCOMPARE(own.state("nonexistent"), ScreenRegistry::State::None);
+        registry->perform({page::show("nonexistent")});
+        QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Visible);
+    }
+
+    void closingTheTitleScreenAtStartEnds()
+    {
+        closeBox(screen("dovidnuk"));
+        QCOMPARE(ended->count(), 1);
+    }
+
+    void theAuthorsNoteReturnsToTheTitleScreen()
+    {
+        QWidget* title = screen("dovidnuk");
+        press("dovidnuk", "Command3");
+        QWidget* note = screen("avt");
+        QCOMPARE(state("avt"), ScreenRegistry::State::Visible);
+        QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Hidden);
+        QTest::keyClick(note, Qt::Key_Escape);   // not a cancel button
+        QCOMPARE(state("avt"), ScreenRegistry::State::Visible);
+        press("avt", "Command1");
+        QCOMPARE(state("avt"), ScreenRegistry::State::Hidden);
+        QCOMPARE(screen("dovidnuk"), title);
+        QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Visible);
+        press("dovidnuk", "Command3");
+        QCOMPARE(screen("avt"), note);
+        QCOMPARE(ended->count(), 0);
+    }
+
+    void closingTheLastVisibleScreenEnds_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("від автора") << "Command3" << "avt";
+        QTest::newRow("література") << "Command4" << "lit";
+    }
+
+    void closingTheLastVisibleScreenEnds()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
+        press("dovidnuk", button);
+        QCOMPARE(ended->count(), 0);
+        closeBox(screen(opens));
+        QCOMPARE(ended->count(), 1);
+    }
+
+    void hidingTheLastVisibleScreenEnds()
+    {
+        press("dovidnuk", "Command1");
+        choose(1);
+        closeBox(screen("zmist"));
+        QCOMPARE(ended->count(), 0);
+        press("ist", "Command9");   // hides the last visible screen
+        QCOMPARE(ended->count(), 1);
+    }
+
+    void theBibliographyStandsInScreenOrder()
+    {
+        press("dovidnuk", "Command4");
+        QWidget* bibliography = screen("lit");
+        QVERIFY(QTest::qWaitForWindowExposed(bibliography));
+        const QStringList order{"Label7", "Label2", "Label6", "Label1", "Label8", "Label3", "Label5", "Label4"};
+        int previousTop = -1;
+        for (int i = 0; i < order.size(); ++i) {
+            auto* entry = control<QLabel>(bibliography, order[i]);
+            QVERIFY(entry->text().startsWith(QString::number(i + 1) + "."));
+            const int top = entry->mapTo(bibliography, QPoint()).y();
+            QVERIFY(top > previousTop);
+            previousTop = top;
+        }
+        QCOMPARE(control<QLabel>(bibliography, "Label8")->text(),
+                 QStringLiteral("5.Орфографічний словник української мови. К., 1994"));
+    }
+};
+
+QTEST_MAIN(TestRegistry)
+#include "tst_registry.moc"

@@ -1,0 +1,175 @@
+// Scroll frames: the content frame follows the scroll bar's value in steps
+// of 5000 twips, moves only when a dragged thumb is released, and keeps its
+// place while its screen is hidden.
+#include "support.h"
+
+using namespace support;
+
+namespace {
+
+page::ScreenDefinition tallPage(const std::string& name, int max, int offset)
+{
+    using namespace page;
+    return {
+        .name = name,
+        .client = {11070, 6975},
+        .frame = Frame{.size = {10815, 26480}, .heading = "іменник (рід)", .colour = colour::peach},
+        .scroll = Scroll{.max = max, .offset = offset},
+        .bar = Buttons{.colour = colour::peach,
+                       .buttons = {button("Command1", "повернутися", {hide(name)}, {.face = face::paleYellow})}},
+        .content = column({label("Перший рядок сторінки"), gap(20000), label("Останній рядок")}),
+        .tabOrder = {"VScroll1", "Command1"},
+    };
+}
+
+Catalogue fixtures()
+{
+    Catalogue c;
+    c.add("tall", [] { return tallPage("tall", 18100, 0); });
+    c.add("short", [] { return tallPage("short", 1500, 0); });
+    c.add("offset", [] { return tallPage("offset", 18100, 120); });
+    return c;
+}
+
+} // namespace
+
+class TestScroll : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScreenRegistry> registry;
+
+    QScrollBar* open(const QString& name)
+    {
+        registry->show(name);
+        Screen* screen = registry->live(name);
+        if (!QTest::qWaitForWindowExposed(screen))
+            return nullptr;
+        return control<QScrollBar>(screen, "VScroll1");
+    }
+
+    static QWidget* frameOf(QScrollBar* bar) { return control(bar->window(), "Frame1"); }
+    static int top(QScrollBar* bar) { return frameOf(bar)->y(); }
+
+    static void clickPart(QScrollBar* bar, QStyle::SubControl part)
+    {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, scrollPart(bar, part).center());
+    }
+
+    static void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        quietOffscreenWarnings();
+        prepareApplication(*qApp);
+    }
+    void init() { registry = std::make_unique<ScreenRegistry>(fixtures()); }
+    void cleanup() { registry.reset(); }
+
+    void theBarStandsOnTheRightEdge()
+    {
+        QScrollBar* bar = open("tall");
+        QWidget* screen = bar->window();
+        QCOMPARE(bar->parentWidget(), screen);
+        QCOMPARE(bar->geometry(), QRect(screen->width() - 17, 0, 17, screen->height()));
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 18100);
+        QCOMPARE(bar->singleStep(), 5000);
+        QCOMPARE(bar->pageStep(), 5000);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(top(bar), 0);
+        QCOMPARE(screen->focusWidget(), bar);
+    }
+
+    void fourArrowClicksReachTheMaximum()
+    {
+        QScrollBar* bar = open("tall");
+        QWidget* buttonBar = control(bar->window(), "Frame2");
+        const QPoint barPlace = buttonBar->pos();
+        for (int expected : {5000, 10000, 15000, 18100, 18100}) {
+            clickPart(bar, QStyle::SC_ScrollBarAddLine);
+            QCOMPARE(bar->value(), expected);
+            QCOMPARE(top(bar), -qRound(expected / 15.0));
+        }
+        // Only the content moves.
+        QCOMPARE(buttonBar->pos(), barPlace);
+        QCOMPARE(frameOf(bar)->x(), 0);
+    }
+
+    void aStepPastTheMaximumLandsOnIt()
+    {
+        QScrollBar* bar = open("short");
+        clickPart(bar, QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(bar->value(), 1500);
+        QCOMPARE(top(bar), -100);
+        clickPart(bar, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(bar->value(), 0);
+        clickPart(bar, QStyle::SC_ScrollBarAddPage);
+        QCOMPARE(bar->value(), 1500);
+        clickPart(bar, QStyle::SC_ScrollBarSubPage);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(top(bar), 0);
+    }
+
+    void aDraggedThumbMovesTheContentOnRelease()
+    {
+        QScrollBar* bar = open("tall");
+        const QPoint start = scrollPart(bar, QStyle::SC_ScrollBarSlider).center();
+        const QPoint end = start + QPoint(0, 120);
+        mouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int dy = 20; dy <= 120; dy += 20)
+            mouse(bar, QEvent::MouseMove, start + QPoint(0, dy), Qt::LeftButton);
+        QVERIFY(bar->sliderPosition() > 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(top(bar), 0);
+        mouse(bar, QEvent::MouseButtonRelease, end, Qt::NoButton);
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(top(bar), -qRound(bar->value() / 15.0));
+    }
+
+    void theOffsetPlacesTheFrameFromTheFirstChange()
+    {
+        QScrollBar* bar = open("offset");
+        QCOMPARE(top(bar), 0);
+        clickPart(bar, QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(top(bar), qRound((120 - 5000) / 15.0));
+        clickPart(bar, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(top(bar), 8);   // 120 twips lower than at first
+    }
+
+    void hiddenKeepsThePlaceClosedStartsAtTheTop()
+    {
+        QScrollBar* bar = open("tall");
+        clickPart(bar, QStyle::SC_ScrollBarAddLine);
+        clickPart(bar, QStyle::SC_ScrollBarAddLine);
+        click(control(bar->window(), "Command1"));   // hides the page
+        QCOMPARE(registry->state("tall"), ScreenRegistry::State::Hidden);
+        QScrollBar* again = open("tall");
+        QCOMPARE(again, bar);
+        QCOMPARE(again->value(), 10000);
+        QCOMPARE(top(again), -667);
+
+        closeBox(again->window());
+        QScrollBar* fresh = open("tall");
+        QCOMPARE(fresh->value(), 0);
+        QCOMPARE(top(fresh), 0);
+    }
+
+    void theButtonBarLiesInFrontOfTheContent()
+    {
+        QScrollBar* bar = open("tall");
+        QWidget* screen = bar->window();
+        QWidget* buttonBar = control(screen, "Frame2");
+        QCOMPARE(buttonBar->parentWidget(), screen);
+        QCOMPARE(buttonBar->geometry().bottom(), screen->height() - 1);
+        const QList<QObject*> order = screen->children();
+        QVERIFY(order.indexOf(buttonBar) > order.indexOf(frameOf(bar)));   // drawn after, so in front
+    }
+};
+
+QTEST_MAIN(TestScroll)
+#include "tst_scroll.moc"

@@ -1,0 +1,45 @@
+// Renders screens to PNG files, for looking at them: ormelka-shots DIR [NAME...]
+// Without names, every screen that is built. Each screen is also shown
+// scrolled to the end of its scroll bar, as NAME-end.png.
+#include "registry.h"
+#include "screen.h"
+#include "textbook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return 2;
+    const QDir dir(args.first());
+    ScreenRegistry registry(textbookCatalogue());
+    QStringList names = args.mid(1);
+    if (names.isEmpty()) {
+        for (const QString& name : registry.catalogue().names()) {
+            if (registry.catalogue().definition(name))
+                names.append(name);
+        }
+    }
+    for (const QString& name : names) {
+        registry.show(name);
+        Screen* screen = registry.live(name);
+        if (!screen)
+            continue;
+        QTest::qWaitForWindowExposed(screen);
+        QTest::qWait(20);
+        screen->grab().save(dir.filePath(name + ".png"));
+        if (auto* bar = screen->findChild<QScrollBar*>()) {
+            bar->setValue(bar->maximum());
+            QTest::qWait(20);
+            screen->grab().save(dir.filePath(name + "-end.png"));
+        }
+        registry.hide(name);
+    }
+    return 0;
+}
