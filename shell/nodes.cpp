@@ -80,10 +80,14 @@ QString cssColour(const Colour& colour)
     return toQColor(colour).name();
 }
 
-QString html(const std::vector<Run>& runs)
+QString html(const std::vector<Run>& runs, bool setOffDashes = false)
 {
     QString body;
+    bool first = true;
     for (const Run& run : runs) {
+        if (setOffDashes && !first && run.text.rfind('-', 0) == 0)
+            body += QLatin1Char(' ');
+        first = false;
         if (run.lineBreak) {
             body += QStringLiteral("<br/>");
             continue;
@@ -376,12 +380,13 @@ struct LabelNode {
 struct ParaNode {
     std::vector<Run> runs;
     Text options;
+    bool setOffDashes = false;
 
     QWidget* build(Builder& b) const
     {
         auto* label = new QLabel;
         label->setTextFormat(Qt::RichText);
-        label->setText(html(runs));
+        label->setText(html(runs, setOffDashes));
         label->setWordWrap(options.wrap);
         label->setAlignment(horizontal(options.align) | Qt::AlignTop);
         if (!runs.empty())
@@ -745,6 +750,10 @@ Node label(std::string text, Style style, Text options) { return make<LabelNode>
 Run run(Style style, std::string text) { return {std::move(text), style, false}; }
 Run lineBreak() { return {{}, {}, true}; }
 Node para(std::vector<Run> runs, Text options) { return make<ParaNode>(std::move(runs), std::move(options)); }
+Node pieces(std::vector<Run> runs, Text options)
+{
+    return make<ParaNode>(std::move(runs), std::move(options), true);
+}
 Node picture(std::string name, Picture which, Size size) { return make<PictureNode>(std::move(name), which, size); }
 
 Node button(std::string name, std::string caption, Actions actions, Button options)

@@ -228,6 +228,11 @@ Run lineBreak();
 // One label whose text runs on through several styles.
 Node para(std::vector<Run> runs, Text options = {});
 
+// A line of pieces that read as one line of text: side by side with no gap,
+// but a piece that begins with "-" is set off from the one before it by the
+// width of a blank ("(варен" "ик" "- варен" "ичок,").
+Node pieces(std::vector<Run> runs, Text options = {});
+
 Node picture(std::string name, Picture picture, Size size);
 
 // ---------------------------------------------------------------- navigation controls

@@ -3,6 +3,10 @@
 #include "look.h"
 #include "screens/screens.h"
 
+#include "categories/categories.h"
+#include "declension/declension.h"
+#include "formation_spelling/formation_spelling.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -27,6 +31,17 @@ Catalogue textbookCatalogue()
                              "g_vpr", "vidmina_vpr", "I_v_vpr", "II_v_vpr", "III_v_vpr", "IV_v_vpr", "sp_tv_vpr",
                              "s_r_sm_vpr", "suf_vpr", "s2", "ne_vpr", "g2_vpr"})
         c.add(name);
+
+    // Noun and its categories.
+    c.define("rid_im", &categories::rid_im);
+    c.define("rid_im_vpr", &categories::rid_im_vpr);
+    // Case, group and declension.
+    c.define("grupa", &declension::grupa);
+    c.define("g_vpr", &declension::g_vpr);
+    // Word formation, syntax, spelling and parsing.
+    c.define("prav", &formation_spelling::prav);
+    c.define("suf", &formation_spelling::suf);
+    c.define("suf_vpr", &formation_spelling::suf_vpr);
     return c;
 }
 

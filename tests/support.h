@@ -39,6 +39,31 @@ T* control(QWidget* screen, const QString& name)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// A plain page in place of a screen, with a button "сховати" (Command9) that
+// hides it and a button "зміст" (Command8) that shows the contents.
+inline page::ScreenDefinition standIn(const std::string& name)
+{
+    using namespace page;
+    return {
+        .name = name,
+        .client = {9600, 6765},
+        .frame = Frame{.size = {9600, 6765}, .heading = "іменник", .colour = colour::grey},
+        .content = column({
+            label("сторінка " + name),
+            button("Command9", "сховати", {hide(name)}),
+            button("Command8", "зміст", {show("zmist")}),
+        }),
+        .tabOrder = {"Command9", "Command8"},
+    };
+}
+
+// Puts a stand-in page in place of that screen, for the screens a test opens
+// on its way that are not its own.
+inline void standInFor(Catalogue& catalogue, const QString& name)
+{
+    catalogue.define(name, [name] { return standIn(name.toStdString()); });
+}
+
 // Whether a control would be seen were its screen on view.
 inline bool shown(QWidget* widget)
 {

@@ -11,30 +11,13 @@ namespace {
 const QStringList dispatched{"cast_im", "ist", "vlasn_n", "rid_im", "im_chus", "vidminku", "grupa",
                              "vidmina", "sp_tv", "s_r_sm", "prav", "im", "morf"};
 
-// A plain page for every screen these tests open that need not be the real one.
-page::ScreenDefinition standIn(const std::string& name)
-{
-    using namespace page;
-    return {
-        .name = name,
-        .client = {9600, 6765},
-        .frame = Frame{.size = {9600, 6765}, .heading = "іменник", .colour = colour::grey},
-        .content = column({
-            label("сторінка " + name),
-            button("Command9", "сховати", {hide(name)}),
-            button("Command8", "зміст", {show("zmist")}),
-        }),
-        .tabOrder = {"Command9", "Command8"},
-    };
-}
-
+// Every screen but the way in as a plain stand-in page.
 Catalogue testCatalogue()
 {
     Catalogue catalogue = textbookCatalogue();
     for (const QString& name : catalogue.names()) {
-        const bool wayIn = QStringList{"dovidnuk", "zmist", "cast_im", "avt", "lit"}.contains(name);
-        if (!wayIn)
-            catalogue.define(name, [name] { return standIn(name.toStdString()); });
+        if (!QStringList{"dovidnuk", "zmist", "cast_im", "avt", "lit"}.contains(name))
+            standInFor(catalogue, name);
     }
     return catalogue;
 }

@@ -1,6 +1,7 @@
 // Renders screens to PNG files, for looking at them: ormelka-shots DIR [NAME...]
-// Without names, every screen that is built. Each screen is also shown
-// scrolled to the end of its scroll bar, as NAME-end.png.
+// Without names, every screen that is built. A scrolling screen is also shown
+// scrolled to the end of its scroll bar, as NAME-end.png, and its whole
+// content frame as NAME-frame.png.
 #include "registry.h"
 #include "screen.h"
 #include "textbook.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
         QTest::qWait(20);
         screen->grab().save(dir.filePath(name + ".png"));
         if (auto* bar = screen->findChild<QScrollBar*>()) {
+            if (auto* frame = screen->findChild<QWidget*>(QStringLiteral("Frame1")))
+                frame->grab().save(dir.filePath(name + "-frame.png"));
             bar->setValue(bar->maximum());
             QTest::qWait(20);
             screen->grab().save(dir.filePath(name + "-end.png"));
