@@ -19,6 +19,13 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 } // namespace
 
+// ---------------------------------------------------------------- Label
+
+int Label::heightForWidth(int width) const
+{
+    return QLabel::heightForWidth(qMin(width, maximumWidth()));
+}
+
 // ---------------------------------------------------------------- ClickableLabel
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
@@ -39,7 +46,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 // ---------------------------------------------------------------- verdicts and sayings
 
 VerdictLabel::VerdictLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+    : Label(text, parent)
 {
     setTextFormat(Qt::PlainText);
     keepPlaceWhenHidden(this);
@@ -47,7 +54,7 @@ VerdictLabel::VerdictLabel(const QString& text, QWidget* parent)
 }
 
 RewardSaying::RewardSaying(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+    : Label(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);

@@ -8,11 +8,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// A label that reports a click on it (word-pick words, link labels).
-class ClickableLabel : public QLabel {
+// A label of a screen: its text wraps inside the label's own box, so a label
+// of a fixed width is as tall as its text needs at that width, whatever room
+// its layout offers.
+class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    int heightForWidth(int width) const override;
+};
+
+// A label that reports a click on it (word-pick words, link labels).
+class ClickableLabel : public Label {
+    Q_OBJECT
+public:
+    using Label::Label;
 
 signals:
     void clicked();
@@ -34,14 +44,14 @@ public:
 
 // A label with "правильно" or "неправильно". Hidden, it keeps its place, so
 // that nothing on the page moves when a verdict appears.
-class VerdictLabel : public QLabel {
+class VerdictLabel : public Label {
     Q_OBJECT
 public:
     explicit VerdictLabel(const QString& text, QWidget* parent = nullptr);
 };
 
 // A proverb or saying that a right answer reveals; it keeps its place too.
-class RewardSaying : public QLabel {
+class RewardSaying : public Label {
     Q_OBJECT
 public:
     explicit RewardSaying(const QString& text, QWidget* parent = nullptr);

@@ -25,6 +25,9 @@ namespace {
 
 // ---------------------------------------------------------------- helpers
 
+// Marks the empty widget of a stretch.
+constexpr const char* stretchMark = "textbookStretch";
+
 Qt::Alignment horizontal(Align align)
 {
     switch (align) {
@@ -186,8 +189,14 @@ struct BoxNode {
         layout->setContentsMargins(px(box.indent), px(box.top), 0, 0);
         std::vector<QWidget*> widgets;
         for (const Node& child : children) {
-            if (child)
-                widgets.push_back(child->build(b));
+            if (!child)
+                continue;
+            QWidget* widget = child->build(b);
+            // A stretch grows along its row or column only.
+            if (widget->property(stretchMark).toBool())
+                widget->setSizePolicy(vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
+                                      vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
+            widgets.push_back(widget);
         }
         if (vertical) {
             for (QWidget* widget : widgets) {
@@ -228,6 +237,7 @@ struct StretchNode {
     QWidget* build(Builder&) const
     {
         auto* space = new QWidget;
+        space->setProperty(stretchMark, true);
         space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return space;
     }
@@ -347,9 +357,9 @@ struct RuledTableNode {
                 auto* cellLayout = bareLayout<QVBoxLayout>(cell);
                 cellLayout->setContentsMargins(px(table.padding), px(table.padding / 2), px(table.padding),
                                                px(table.padding / 2));
+                cellLayout->setAlignment(Qt::AlignTop);
                 if (table.rows[r][c])
                     cellLayout->addWidget(table.rows[r][c]->build(b));
-                cellLayout->addStretch(1);
                 cell->setFixedWidth(px(table.columnWidths[c]));
                 layout->addWidget(cell, gridRow, 2 * c + 1);
             }
@@ -371,7 +381,7 @@ struct LabelNode {
 
     QWidget* build(Builder& b) const
     {
-        auto* label = makeLabel(new QLabel, text, style, options);
+        auto* label = makeLabel(new Label, text, style, options);
         b.name(label, options.name);
         return label;
     }
@@ -384,7 +394,7 @@ struct ParaNode {
 
     QWidget* build(Builder& b) const
     {
-        auto* label = new QLabel;
+        auto* label = new Label;
         label->setTextFormat(Qt::RichText);
         label->setText(html(runs, setOffDashes));
         label->setWordWrap(options.wrap);
@@ -500,7 +510,7 @@ struct BlockNode {
         pencils->setFixedSize(px(735), px(855));
         layout->addWidget(pencils, 0, 0, 2, 1, Qt::AlignTop);
 
-        auto* title = makeLabel(new QLabel, block.title.text, b.look().blockTitle, {});
+        auto* title = makeLabel(new Label, block.title.text, b.look().blockTitle, {});
         b.name(title, block.title.name);
         layout->addWidget(title, 0, 1, Qt::AlignBottom);
 
@@ -508,14 +518,13 @@ struct BlockNode {
         auto* line = bareLayout<QHBoxLayout>(instruction);
         line->setSpacing(px(60));
         for (const Caption& part : block.instruction) {
-            auto* label = makeLabel(new QLabel, part.text, b.look().instruction, {});
+            auto* label = makeLabel(new Label, part.text, b.look().instruction, {});
             b.name(label, part.name);
             line->addWidget(label, block.instruction.size() == 1 ? 1 : 0);
         }
         if (block.instruction.size() != 1)
             line->addStretch(1);
         layout->addWidget(instruction, 1, 1, Qt::AlignTop);
-        layout->setRowStretch(1, 1);
 
         auto* body = new QWidget;
         auto* column = bareLayout<QVBoxLayout>(body);
@@ -687,6 +696,8 @@ struct OptionArrayNode {
             const int index = i < item.indexes.size() ? item.indexes[i] : static_cast<int>(i);
             OptionButton* option = makeOption(b, item.name + "(" + std::to_string(index) + ")", item.captions[i],
                                               b.look().option, b.look().controlBackground);
+            if (item.width > 0)
+                option->setFixedWidth(px(item.width));
             optionLayout->addWidget(option);
             members->append(option);
         }
@@ -709,6 +720,8 @@ struct StandaloneOptionNode {
     QWidget* build(Builder& b) const
     {
         OptionButton* option = makeOption(b, item.name, item.caption, b.look().option, b.look().controlBackground);
+        if (item.width > 0)
+            option->setFixedWidth(px(item.width));
         QWidget* label = makeSpot(b, {item.label});
         b.afterBuild([&b, option, this] { new StandaloneOptionItem(option, b.label(item.label.name, "option label")); });
         return lineOf({option, label});

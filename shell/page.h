@@ -378,6 +378,7 @@ struct OptionArray {
     std::vector<int> indexes;            // the members' Index values; empty: 0, 1, 2, ...
     std::vector<Verdict> stack;          // one label per option, in option order
     bool vertical = false;
+    int width = 0;                       // twips, each member; 0: its natural width
 };
 Node optionArray(OptionArray item);
 
@@ -386,6 +387,7 @@ struct StandaloneOption {
     std::string name;
     std::string caption;
     Verdict label;
+    int width = 0;                       // twips; 0: its natural width
 };
 Node standaloneOption(StandaloneOption item);
 

@@ -159,6 +159,9 @@ private slots:
                 QWidget* b = texts[j];
                 if (related(a, b))
                     continue;
+                // The content slides beneath the button bar: only what stands on one of them can clash.
+                if (buttonBar && buttonBar->isAncestorOf(a) != buttonBar->isAncestorOf(b))
+                    continue;
                 const QRect ra = boxOf(a, screen, frame);
                 const QRect rb = boxOf(b, screen, frame);
                 QVERIFY2(!ra.intersects(rb), qPrintable(QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName())
