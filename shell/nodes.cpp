@@ -357,9 +357,8 @@ struct RuledTableNode {
                 auto* cellLayout = bareLayout<QVBoxLayout>(cell);
                 cellLayout->setContentsMargins(px(table.padding), px(table.padding / 2), px(table.padding),
                                                px(table.padding / 2));
-                cellLayout->setAlignment(Qt::AlignTop);
                 if (table.rows[r][c])
-                    cellLayout->addWidget(table.rows[r][c]->build(b));
+                    cellLayout->addWidget(table.rows[r][c]->build(b), 0, Qt::AlignTop);
                 cell->setFixedWidth(px(table.columnWidths[c]));
                 layout->addWidget(cell, gridRow, 2 * c + 1);
             }
