@@ -124,7 +124,9 @@ Node typedColumns(const std::vector<TypedRow>& rows, int boxWidth, std::vector<i
         };
     };
     const int typedWidth = boxWidth + 90 + 1620;   // the box and the pair beside it
-    Grid table{.hspacing = 120, .vspacing = 75, .columnWidths = {wordWidths[0], typedWidth, between, wordWidths[1], typedWidth}};
+    Grid table{.hspacing = 120,
+               .vspacing = 75,
+               .columnWidths = {wordWidths[0], typedWidth, between, wordWidths[1], typedWidth}};
     for (std::size_t i = 0; i < half; ++i) {
         if (partAfter > 0 && i == partAfter)
             table.rows.push_back({gap(partHeight)});
@@ -210,6 +212,7 @@ ScreenDefinition rid_im_vpr()
                 .instruction = {{"Визначіть рід іменників (жіночий - ж., чоловічий - ч., середній - с., "
                                  "спільний - сп.).",
                                  "Label24"}},
+                // Parted after the fifth row, where the button bar lies over the unscrolled page.
                 .body = {typedColumns({
                     {"Label25", "Директор", "Text1", "ч", "21"},
                     {"Label26", "Цеце", "Text2", "ж", "22"},
