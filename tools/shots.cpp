@@ -1,7 +1,11 @@
-// Renders screens to PNG files, for looking at them: ormelka-shots DIR [NAME...]
+// Renders screens to PNG files, for looking at them:
+//     ormelka-shots DIR [--verdicts] [NAME...]
+// With --verdicts every verdict label and reward saying is shown, to see where
+// each stands.
 // Without names, every screen that is built. A scrolling screen is also shown
 // scrolled to the end of its scroll bar, as NAME-end.png, and its whole
 // content frame as NAME-frame.png.
+#include "controls.h"
 #include "registry.h"
 #include "screen.h"
 #include "textbook.h"
@@ -21,6 +25,7 @@ int main(int argc, char* argv[])
     const QDir dir(args.first());
     ScreenRegistry registry(textbookCatalogue());
     QStringList names = args.mid(1);
+    const bool verdicts = names.removeAll(QStringLiteral("--verdicts")) > 0;
     if (names.isEmpty()) {
         for (const QString& name : registry.catalogue().names()) {
             if (registry.catalogue().definition(name))
@@ -33,6 +38,12 @@ int main(int argc, char* argv[])
         if (!screen)
             continue;
         QTest::qWaitForWindowExposed(screen);
+        if (verdicts) {
+            for (QLabel* label : screen->findChildren<QLabel*>()) {
+                if (qobject_cast<VerdictLabel*>(label) || qobject_cast<RewardSaying*>(label))
+                    label->show();
+            }
+        }
         QTest::qWait(20);
         screen->grab().save(dir.filePath(name + ".png"));
         if (auto* bar = screen->findChild<QScrollBar*>()) {

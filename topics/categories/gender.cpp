@@ -41,7 +41,6 @@ ScreenDefinition rid_im()
                            button("Command4", "зміст", {hide("rid_im"), show("zmist")}, face),
                            button("Command5", "далі", {hide("rid_im"), show("im_chus")}, face),
                        }},
-        // Three sections; the last begins below the button bar of the unscrolled page.
         .content = column({
             column({
                 row({
@@ -89,7 +88,7 @@ ScreenDefinition rid_im()
                       text("Назви істот  мають рід відповідно до статі:"), text(" "),
                       eg("ця леді, цей аташе, той кенгуру.")}),
             }, {.spacing = 75}),
-        }, {.spacing = 690}),
+        }, {.spacing = 240}),
         .tabOrder = {"VScroll1", "Command4", "Command5", "Command1"},
     };
 }
@@ -109,10 +108,8 @@ struct TypedRow {
 };
 
 // Two columns of typed rows, the first half on the left; the boxes of each
-// column stand one under another. Each column may be parted after a row by a
-// wider space.
-Node typedColumns(const std::vector<TypedRow>& rows, int boxWidth, std::vector<int> wordWidths, int between,
-                  std::size_t partAfter = 0, int partHeight = 0)
+// column stand one under another.
+Node typedColumns(const std::vector<TypedRow>& rows, int boxWidth, std::vector<int> wordWidths, int between)
 {
     const Style word{font::regular, colour::black};
     const std::size_t half = rows.size() / 2;
@@ -128,8 +125,6 @@ Node typedColumns(const std::vector<TypedRow>& rows, int boxWidth, std::vector<i
                .vspacing = 75,
                .columnWidths = {wordWidths[0], typedWidth, between, wordWidths[1], typedWidth}};
     for (std::size_t i = 0; i < half; ++i) {
-        if (partAfter > 0 && i == partAfter)
-            table.rows.push_back({gap(partHeight)});
         std::vector<Node> line = cells(rows[i]);
         line.push_back(nullptr);   // the space between the two columns
         for (Node& cell : cells(rows[half + i]))
@@ -172,9 +167,7 @@ ScreenDefinition rid_im_vpr()
                            button("Command1", "повернутися", {hide("rid_im_vpr")}, face),
                            button("Command2", "далі", {hide("rid_im_vpr"), show("im_chus"), hide("rid_im")}, face),
                        }},
-        // The blocks keep the heights they need: on a canvas of its own, the
-        // column is not stretched to the height of the frame.
-        .content = canvas({10635, 24300}, {at(0, 0, 10635, 0, column({
+        .content = column({
             row({
                 picture("Image6", Picture::owl_teacher, {2535, 2775}),
                 exerciseBlock({
@@ -212,7 +205,6 @@ ScreenDefinition rid_im_vpr()
                 .instruction = {{"Визначіть рід іменників (жіночий - ж., чоловічий - ч., середній - с., "
                                  "спільний - сп.).",
                                  "Label24"}},
-                // Parted after the fifth row, where the button bar lies over the unscrolled page.
                 .body = {typedColumns({
                     {"Label25", "Директор", "Text1", "ч", "21"},
                     {"Label26", "Цеце", "Text2", "ж", "22"},
@@ -234,9 +226,8 @@ ScreenDefinition rid_im_vpr()
                     {"Label42", "Онтаріо", "Text18", "с", "218"},
                     {"Label43", "Інженер", "Text19", "ч", "219"},
                     {"Label44", "Кошеня", "Text20", "с", "220"},
-                }, 975, {1200, 1200}, 705, 5, 540)},
+                }, 975, {1200, 1200}, 705)},
             }),
-            gap(300),
             exerciseBlock({
                 .title = {"Словотворча пастка", "Label45"},
                 .pencils = "Image3",
@@ -256,7 +247,6 @@ ScreenDefinition rid_im_vpr()
                     {"Label58", "Архітектор", "Text32", "-", "312"},
                 }, 1815, {900, 1300}, 180)},
             }),
-            gap(300),
             exerciseBlock({
                 .title = {"Злови слово", "Label59"},
                 .pencils = "Image4",
@@ -282,7 +272,6 @@ ScreenDefinition rid_im_vpr()
                     row({verdicts({yes("pr4"), no("npr4")})}, {.indent = 1500}),
                 }, {.spacing = 90, .indent = bodyIndent})},
             }),
-            gap(300),
             exerciseBlock({
                 .title = {"Одним словом", "Label77"},
                 .pencils = "Image5",
@@ -309,7 +298,7 @@ ScreenDefinition rid_im_vpr()
                     phraseRow("Label92", "14. Некультурна, невихована людина", "Combo14", 7, "514", nouns),
                 }, {.spacing = 90, .indent = bodyIndent})},
             }),
-        }, {.spacing = 300}))}),
+        }, {.spacing = 360}),
         .tabOrder = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
                      "Text9",  "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
                      "Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Text23", "Text24",

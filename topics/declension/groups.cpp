@@ -26,19 +26,10 @@ Node textLine(std::vector<Node> pieces)
     return row(std::move(pieces), {.spacing = 0});
 }
 
-// A label of a given width that wraps within it. A row around it lets the
-// layout ask the label's height for that width rather than for its place's.
+// A label of a given width that wraps within it.
 Node narrow(std::string text, Style style, int width)
 {
-    return row({label(std::move(text), style, {.width = width}), stretch()}, {.spacing = 0});
-}
-
-// The page's content at the top of its content frame, each part at its own
-// height: a fixed drawing area of the frame's inner size keeps the frame from
-// sharing out its spare height among the blocks and table cells.
-Node atTop(Size inner, Node content)
-{
-    return canvas(inner, {at(0, 0, inner.width, 0, std::move(content))});
+    return label(std::move(text), style, {.width = width});
 }
 
 // "наприклад:" and the examples under it, each further indented.
@@ -104,8 +95,9 @@ ScreenDefinition grupa()
             },
             {
                 column({
-                    label(" належать іменники, що за- кінчуються на"),
-                    row({piece("-р,", example), piece("у яких на-")}, {.spacing = 60}),
+                    // "-р," and "у яких на-" run on at the end of the opening text.
+                    para({run(body, " належать іменники, що за- кінчуються на"), run(body, " "), run(example, "-р,"),
+                          run(body, " "), run(body, "у яких на-")}),
                     label("голос при відмінюванні не переходить з основи на закінчення. Це іменники на:"),
                     column({narrow("-ар, -яр, -ер, -єр, -ир, -ір, -їр, -ор, -ур, -юр", strong, 1185)},
                            {.indent = 360, .top = 120}),
@@ -143,7 +135,7 @@ ScreenDefinition grupa()
                            button("Command4", "зміст", {show("zmist"), hide("grupa")}, lessonButton),
                            button("Command3", "далі", {hide("grupa"), show("vidmina")}, lessonButton),
                        }},
-        .content = atTop({9195, 14400}, column({
+        .content = column({
             // The picture with the first two groups beside it; under the
             // picture, level with the third group, the way to the exercises.
             row({
@@ -155,13 +147,12 @@ ScreenDefinition grupa()
                        {.face = face::lightGrey, .width = 1815, .height = 495}),
                 mixed,
             }, {.spacing = 240, .valign = VAlign::Centre}),
-            gap(1500),
             textLine({piece("Зверни увагу!", Style{font::bold.at(12)})}),
             column({
                 label("Розподіл на групи іменників, які закінчуються на -р", term, {.align = Align::Centre}),
                 ruledTable(table),
             }, {.spacing = 150}),
-        }, {.spacing = 300})),
+        }, {.spacing = 300}),
         .tabOrder = {"VScroll1", "Command2", "Command3", "Command4"},
     };
 }
@@ -239,7 +230,7 @@ ScreenDefinition g_vpr()
                   .hspacing = 120,
                   .vspacing = 30,
                   .columnWidths = {1800, 1800, 1800, 1800}}),
-            row({verdicts({yes("p21"), no("n21")})}, {.indent = 540}),
+            row({verdicts({yes("p21"), no("n21")})}, {.indent = 2700}),
         },
     });
 
@@ -329,16 +320,14 @@ ScreenDefinition g_vpr()
                            button("Command1", "повернутися", {hide("g_vpr")}, pageButton),
                            button("Command2", "далі", {hide("g_vpr"), hide("grupa"), show("vidmina")}, pageButton),
                        }},
-        .content = atTop({9195, 18600}, column({
+        .content = column({
             // The block is kept narrow so that its instruction breaks after
             // "відпо-" and its saying falls on two lines.
             row({picture("Image1", Picture::owl_teacher, {2775, 3375}), trap, gap(1035)}, {.spacing = 120}),
             gatherer,
-            gap(240),
             search,
-            gap(240),
             cinderella,
-        }, {.spacing = 300})),
+        }, {.spacing = 360}),
         .tabOrder = tabOrder,
         .look = look,
     };

@@ -180,16 +180,14 @@ ScreenDefinition suf()
                 picture("Image2", Picture::scroll_quill, {2550, 6000}),
                 button("Command1", "вправи", {show("suf_vpr")}),
             }, {.spacing = 360, .top = 120, .align = Align::Centre}),
-            // The wide gaps between the tables are as tall as the button bar, so
-            // that at the top of the page the bar covers a gap, not a table.
             column({
                 label("ненаголошені [і], [е] та [и] в суфіксах ", ruleTitle, {.align = Align::Centre}),
                 label("-ичок-,-ичк-, -ечк-, -єчк-", tableHeading),
                 tableOne(),
-                gap(540),
+                gap(300),
                 label("-инн-, -інн-, -енн-, -єнн-", tableHeading),
                 tableTwo(),
-                gap(540),
+                gap(300),
                 label("-ив-, -ев-", tableHeading),
                 tableThree(),
             }, {.spacing = 60}),
@@ -230,7 +228,7 @@ ScreenDefinition suf_vpr()
     };
 
     auto option = [](const char* name, const char* caption, Verdict label) {
-        return standaloneOption({.name = name, .caption = caption, .label = std::move(label)});
+        return standaloneOption({.name = name, .caption = caption, .label = std::move(label), .width = 5700});
     };
 
     std::vector<std::string> order{"VScroll1"};
@@ -250,10 +248,7 @@ ScreenDefinition suf_vpr()
         .scroll = Scroll{.max = 7767},
         .bar = Buttons{.colour = colour::peach,
                        .buttons = {button("Command1", "повернутися", {hide("suf_vpr")}, {.face = face::paleYellow})}},
-        // The blocks keep their own heights (a bare column would share the
-        // frame's spare height out among them); the gap between blocks 2 and
-        // 3 lies under the button bar at the top of the page.
-        .content = canvas({10275, 15000}, {at(0, 0, 10275, 0, column({
+        .content = column({
             exerciseBlock({
                 .title = {"Пошук істини"},
                 .pencils = "Image1",
@@ -278,7 +273,7 @@ ScreenDefinition suf_vpr()
                 .instruction = {{"Утворіть іменники за допомогою суфіксів -ечок-, -ечк-, -ичок-."}},
                 .body = {twoColumns(modelling)},
             }),
-        }, {.spacing = 675}))}),
+        }, {.spacing = 360}),
         .tabOrder = order,
         .look = look,
     };
