@@ -116,6 +116,14 @@ inline bool pick(QComboBox* list, int index)
     return QTest::qWaitFor([view] { return !view->isVisible(); }, 1000);
 }
 
+// Presses a button of a live screen with the mouse.
+inline void press(ScreenRegistry& registry, const QString& screen, const QString& button)
+{
+    auto* b = control<QAbstractButton>(registry.live(screen), button);
+    QVERIFY2(b, qPrintable(screen + " " + button));
+    click(b);
+}
+
 // The window system's close box.
 inline void closeBox(QWidget* screen)
 {

@@ -88,13 +88,6 @@ class TestGender : public QObject {
         return names;
     }
 
-    void press(const QString& screen, const QString& button)
-    {
-        auto* b = control<QAbstractButton>(registry->live(screen), button);
-        QVERIFY2(b, qPrintable(screen + " " + button));
-        click(b);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -643,7 +636,7 @@ private slots:
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         QVERIFY(open(lesson));
-        press(lesson, "Command1");   // "вправи"
+        press(*registry, lesson, "Command1");   // "вправи"
         QVERIFY(QTest::qWaitForWindowExposed(page()));
         Screen* first = page();
         type(get("Text1"), "ч");
@@ -656,9 +649,9 @@ private slots:
         const QStringList answered{"pr1", "npr4", "pr21", "npr34", "pr51"};
         QCOMPARE(showing(), answered);
 
-        press(exercises, "Command1");   // "повернутися"
+        press(*registry, exercises, "Command1");   // "повернутися"
         QCOMPARE(registry->state(exercises), ScreenRegistry::State::Hidden);
-        press(lesson, "Command1");
+        press(*registry, lesson, "Command1");
         QCOMPARE(registry->state(exercises), ScreenRegistry::State::Visible);
         QCOMPARE(page(), first);
         QCOMPARE(get<QLineEdit>("Text1")->text(), QStringLiteral("ч"));
@@ -671,7 +664,7 @@ private slots:
         closeBox(page());
         QCOMPARE(registry->state(exercises), ScreenRegistry::State::None);
         QCOMPARE(registry->state(lesson), ScreenRegistry::State::Visible);
-        press(lesson, "Command1");
+        press(*registry, lesson, "Command1");
         QVERIFY(QTest::qWaitForWindowExposed(page()));
         QCOMPARE(get<QLineEdit>("Text1")->text(), QString());
         QCOMPARE(get<QLineEdit>("Text24")->text(), QString());

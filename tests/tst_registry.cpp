@@ -39,13 +39,6 @@ class TestRegistry : public QObject {
         click(control<QAbstractButton>(screen("zmist"), QStringLiteral("Option1(%1)").arg(index)));
     }
 
-    void press(const QString& screenName, const QString& button)
-    {
-        auto* b = control<QAbstractButton>(screen(screenName), button);
-        QVERIFY2(b, qPrintable(screenName + " " + button));
-        click(b);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -117,7 +110,7 @@ private slots:
 
     void theContentsScreenStartsWithNoEntryChosen()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         QWidget* contents = screen("zmist");
         QVERIFY(QTest::qWaitForWindowActive(contents));
         for (int i = 0; i < 13; ++i)
@@ -129,7 +122,7 @@ private slots:
 
     void theFirstChoiceCreatesTheThirteenScreens()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         choose(3);   // "рід"
         for (const QString& name : dispatched)
             QCOMPARE(state(name), name == "rid_im" ? ScreenRegistry::State::Visible : ScreenRegistry::State::Hidden);
@@ -141,7 +134,7 @@ private slots:
 
     void theDispatchLeavesExercisePagesAndSubPagesAlone()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         choose(3);
         registry->perform({page::show("rid_im_vpr"), page::show("suf")});
         choose(4);   // "число"
@@ -153,10 +146,10 @@ private slots:
 
     void theChosenEntryReopensItsPage()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         choose(10);
         QWidget* page = screen("prav");
-        press("prav", "Command9");   // the page hides itself; the dot stays on "правопис"
+        press(*registry, "prav", "Command9");   // the page hides itself; the dot stays on "правопис"
         QCOMPARE(state("prav"), ScreenRegistry::State::Hidden);
         QVERIFY(control<QAbstractButton>(screen("zmist"), "Option1(10)")->isChecked());
         choose(10);
@@ -166,7 +159,7 @@ private slots:
 
     void theArrowKeysFollowTheKeyboardOrder()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         QWidget* contents = screen("zmist");
         QVERIFY(QTest::qWaitForWindowActive(contents));
         choose(0);
@@ -183,7 +176,7 @@ private slots:
 
     void theGreetingAnswersEscAndStaysTheSameScreen()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         choose(0);
         QWidget* greeting = screen("cast_im");
         QVERIFY(QTest::qWaitForWindowActive(greeting));
@@ -197,7 +190,7 @@ private slots:
 
     void theCloseBoxDiscardsOneScreenOnly()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         choose(1);
         QPointer<QWidget> contents = screen("zmist");
         closeBox(contents);
@@ -206,7 +199,7 @@ private slots:
         QCOMPARE(state("ist"), ScreenRegistry::State::Visible);
         QCOMPARE(ended->count(), 0);
         // The next show creates it afresh, as at its first appearance.
-        press("ist", "Command8");
+        press(*registry, "ist", "Command8");
         QWidget* fresh = screen("zmist");
         QVERIFY(fresh);
         QVERIFY(fresh != contents.data());
@@ -240,17 +233,17 @@ private slots:
     void theAuthorsNoteReturnsToTheTitleScreen()
     {
         QWidget* title = screen("dovidnuk");
-        press("dovidnuk", "Command3");
+        press(*registry, "dovidnuk", "Command3");
         QWidget* note = screen("avt");
         QCOMPARE(state("avt"), ScreenRegistry::State::Visible);
         QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Hidden);
         QTest::keyClick(note, Qt::Key_Escape);   // not a cancel button
         QCOMPARE(state("avt"), ScreenRegistry::State::Visible);
-        press("avt", "Command1");
+        press(*registry, "avt", "Command1");
         QCOMPARE(state("avt"), ScreenRegistry::State::Hidden);
         QCOMPARE(screen("dovidnuk"), title);
         QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Visible);
-        press("dovidnuk", "Command3");
+        press(*registry, "dovidnuk", "Command3");
         QCOMPARE(screen("avt"), note);
         QCOMPARE(ended->count(), 0);
     }
@@ -267,7 +260,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, opens);
-        press("dovidnuk", button);
+        press(*registry, "dovidnuk", button);
         QCOMPARE(ended->count(), 0);
         closeBox(screen(opens));
         QCOMPARE(ended->count(), 1);
@@ -275,17 +268,17 @@ private slots:
 
     void hidingTheLastVisibleScreenEnds()
     {
-        press("dovidnuk", "Command1");
+        press(*registry, "dovidnuk", "Command1");
         choose(1);
         closeBox(screen("zmist"));
         QCOMPARE(ended->count(), 0);
-        press("ist", "Command9");   // hides the last visible screen
+        press(*registry, "ist", "Command9");   // hides the last visible screen
         QCOMPARE(ended->count(), 1);
     }
 
     void theBibliographyStandsInScreenOrder()
     {
-        press("dovidnuk", "Command4");
+        press(*registry, "dovidnuk", "Command4");
         QWidget* bibliography = screen("lit");
         QVERIFY(QTest::qWaitForWindowExposed(bibliography));
         const QStringList order{"Label7", "Label2", "Label6", "Label1", "Label8", "Label3", "Label5", "Label4"};
