@@ -756,6 +756,29 @@ Placed at(int x, int y, int width, int height, Node node) { return {x, y, width,
 Node line(int x1, int y1, int x2, int y2, std::string name) { return make<LineNode>(x1, y1, x2, y2, std::move(name)); }
 
 Node grid(Grid grid) { return make<GridNode>(std::move(grid)); }
+Node rowsInColumns(int columns, std::vector<std::vector<Node>> rows, Grid layout)
+{
+    const std::size_t count = rows.size();
+    const std::size_t perColumn = columns > 0 ? (count + columns - 1) / columns : count;
+    std::size_t cells = 0;
+    for (const auto& cellsOfRow : rows)
+        cells = std::max(cells, cellsOfRow.size());
+    layout.rows.clear();
+    for (std::size_t i = 0; i < perColumn; ++i) {
+        std::vector<Node> line;
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
+                line.push_back(nullptr);
+            const std::size_t index = c * perColumn + i;
+            std::vector<Node> group = index < count ? rows[index] : std::vector<Node>{};
+            group.resize(cells);
+            line.insert(line.end(), group.begin(), group.end());
+        }
+        layout.rows.push_back(std::move(line));
+    }
+    return grid(std::move(layout));
+}
+
 Node ruledTable(RuledTable table) { return make<RuledTableNode>(std::move(table)); }
 
 Node label(std::string text, Style style, Text options) { return make<LabelNode>(std::move(text), style, std::move(options)); }

@@ -192,6 +192,11 @@ struct Grid {
     VAlign valign = VAlign::Centre;
 };
 Node grid(Grid grid);
+// Rows of cells in columns side by side, as the items of a block in two
+// columns: the first rows fill the first column, top to bottom, the next the
+// second, and the cells of every row line up. An empty cell parts the columns
+// (give its width among the grid's column widths).
+Node rowsInColumns(int columns, std::vector<std::vector<Node>> rows, Grid grid = {});
 
 // A table ruled with lines: an outer border, a rule under the header row and a
 // rule between neighbouring columns over the full height.

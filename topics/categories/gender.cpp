@@ -112,26 +112,20 @@ struct TypedRow {
 Node typedColumns(const std::vector<TypedRow>& rows, int boxWidth, std::vector<int> wordWidths, int between)
 {
     const Style word{font::regular, colour::black};
-    const std::size_t half = rows.size() / 2;
-    auto cells = [&](const TypedRow& r) {
-        return std::vector<Node>{
+    std::vector<std::vector<Node>> cells;
+    for (const TypedRow& r : rows) {
+        cells.push_back({
             label(r.word, word, {.name = r.label, .wrap = false}),
             typed({.box = r.box, .key = r.key, .right = std::string("pr") + r.item,
                    .wrong = std::string("npr") + r.item, .width = boxWidth}),
-        };
-    };
-    const int typedWidth = boxWidth + 90 + 1620;   // the box and the pair beside it
-    Grid table{.hspacing = 120,
-               .vspacing = 75,
-               .columnWidths = {wordWidths[0], typedWidth, between, wordWidths[1], typedWidth}};
-    for (std::size_t i = 0; i < half; ++i) {
-        std::vector<Node> line = cells(rows[i]);
-        line.push_back(nullptr);   // the space between the two columns
-        for (Node& cell : cells(rows[half + i]))
-            line.push_back(std::move(cell));
-        table.rows.push_back(std::move(line));
+        });
     }
-    return row({grid(std::move(table))}, {.indent = bodyIndent});
+    const int typedWidth = boxWidth + 90 + 1620;   // the box and the pair beside it
+    return row({rowsInColumns(2, std::move(cells),
+                              {.hspacing = 120,
+                               .vspacing = 75,
+                               .columnWidths = {wordWidths[0], typedWidth, between, wordWidths[1], typedWidth}})},
+               {.indent = bodyIndent});
 }
 
 // A row of the last block: the phrase, the list right after it, the pair.

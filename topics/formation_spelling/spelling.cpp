@@ -122,16 +122,12 @@ std::vector<Node> typedCells(const TypedRow& r)
 // bottom, the other six on the right, with a little room between the two.
 Node twoColumns(const std::vector<TypedRow>& rows)
 {
-    const std::size_t half = rows.size() / 2;
-    Grid table{.hspacing = 120, .vspacing = 90, .columnWidths = {1350, 3030, 360, 1050, 3030}};
-    for (std::size_t i = 0; i < half; ++i) {
-        std::vector<Node> cells = typedCells(rows[i]);
-        cells.push_back(Node{});
-        for (Node& node : typedCells(rows[half + i]))
-            cells.push_back(std::move(node));
-        table.rows.push_back(std::move(cells));
-    }
-    return row({grid(std::move(table))}, {.indent = 855});
+    std::vector<std::vector<Node>> cells;
+    for (const TypedRow& r : rows)
+        cells.push_back(typedCells(r));
+    return row({rowsInColumns(2, std::move(cells),
+                              {.hspacing = 120, .vspacing = 90, .columnWidths = {1350, 3030, 360, 1050, 3030}})},
+               {.indent = 855});
 }
 
 } // namespace
