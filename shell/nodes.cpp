@@ -152,14 +152,15 @@ QLineEdit* makeBox(Builder& b, const std::string& name, int width)
     return box;
 }
 
-void pairOf(Builder& b, QWidget*& spot, const std::string& right, const std::string& wrong)
+// The verdict pair of an item, or none where it has no labels of its own.
+QWidget* pairOf(Builder& b, const std::string& right, const std::string& wrong)
 {
     std::vector<Verdict> labels;
     if (!right.empty())
         labels.push_back(yes(right));
     if (!wrong.empty())
         labels.push_back(no(wrong));
-    spot = labels.empty() ? nullptr : makeSpot(b, labels);
+    return labels.empty() ? nullptr : makeSpot(b, labels);
 }
 
 OptionButton* makeOption(Builder& b, const std::string& name, const std::string& caption, const Font& font,
@@ -261,7 +262,7 @@ struct CanvasNode {
                                             : (widget->hasHeightForWidth() ? widget->heightForWidth(width)
                                                                            : natural.height());
             widget->setGeometry(px(placed.x), px(placed.y), width, height);
-            if (qobject_cast<QLabel*>(widget) && !qobject_cast<Image*>(widget))
+            if (qobject_cast<QLabel*>(widget))
                 behind.push_back(widget);
         }
         // Labels lie beneath the buttons, and pictures and lines beneath the labels.
@@ -603,9 +604,7 @@ struct TypedNode {
     QWidget* build(Builder& b) const
     {
         QLineEdit* box = makeBox(b, item.box, item.width);
-        QWidget* spot = nullptr;
-        if (item.pairBeside)
-            pairOf(b, spot, item.right, item.wrong);
+        QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong) : nullptr;
         b.afterBuild([&b, box, this] {
             new TypedItem(box, qs(item.key), b.label(item.right, "typed label"), b.label(item.wrong, "typed label"));
         });
@@ -619,8 +618,7 @@ struct TypedRewardNode {
     QWidget* build(Builder& b) const
     {
         QLineEdit* box = makeBox(b, item.box, item.width);
-        QWidget* spot = nullptr;
-        pairOf(b, spot, item.right, item.wrong);
+        QWidget* spot = pairOf(b, item.right, item.wrong);
         b.afterBuild([&b, box, this] {
             new TypedRewardItem(box, qs(item.key), b.label(item.saying, "reward saying"),
                                 b.label(item.right, "reward label"), b.label(item.wrong, "reward label"));
@@ -662,8 +660,7 @@ struct ChoiceNode {
             entries.append(qs(entry));
         list->setEntries(entries);
         list->setFixedWidth(px(item.width));
-        QWidget* spot = nullptr;
-        pairOf(b, spot, item.right, item.wrong);
+        QWidget* spot = pairOf(b, item.right, item.wrong);
         b.afterBuild([&b, list, this] {
             new ChoiceItem(list, item.key, b.label(item.right, "choice label"), b.label(item.wrong, "choice label"));
         });
