@@ -42,7 +42,8 @@ int main(int argc, char* argv[])
     // Start-up, as the program does it: the registry and the title screen.
     auto registry = std::make_unique<ScreenRegistry>(textbookCatalogue());
     registry->show(QStringLiteral("dovidnuk"));
-    QTest::qWaitForWindowExposed(registry->live(QStringLiteral("dovidnuk")));
+    if (!QTest::qWaitForWindowExposed(registry->live(QStringLiteral("dovidnuk"))))
+        return 1;
     const double startup = milliseconds(sinceStart);
     int liveAtStart = 0;
     for (const QString& name : registry->catalogue().names())
@@ -61,7 +62,8 @@ int main(int argc, char* argv[])
             QElapsedTimer clock;
             clock.start();
             own.show(name);
-            QTest::qWaitForWindowExposed(own.live(name));
+            if (!QTest::qWaitForWindowExposed(own.live(name)))
+                return 1;
             QCoreApplication::processEvents();
             best = std::min(best, milliseconds(clock));
         }

@@ -73,7 +73,6 @@ VerdictStack::VerdictStack(QWidget* parent)
 void VerdictStack::add(VerdictLabel* label)
 {
     static_cast<QGridLayout*>(layout())->addWidget(label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    m_labels.append(label);
 }
 
 // ---------------------------------------------------------------- ChoiceBox

@@ -63,10 +63,6 @@ class VerdictStack : public QWidget {
 public:
     explicit VerdictStack(QWidget* parent = nullptr);
     void add(VerdictLabel* label);
-    QList<VerdictLabel*> labels() const { return m_labels; }
-
-private:
-    QList<VerdictLabel*> m_labels;
 };
 
 // The "правильно" and "неправильно" labels of one item on one spot.

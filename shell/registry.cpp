@@ -48,7 +48,6 @@ Screen* ScreenRegistry::ensure(const QString& name)
         m_live.remove(name);
         checkVisible();
     });
-    emit screenCreated(name);
     return screen;
 }
 

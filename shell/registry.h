@@ -60,7 +60,6 @@ public:
 signals:
     // No screen is visible any more: the program ends.
     void noScreenVisible();
-    void screenCreated(const QString& name);
 
 private:
     Screen* ensure(const QString& name);

@@ -70,7 +70,6 @@ void ContentFrame::paintEvent(QPaintEvent*)
 ScrollFrame::ScrollFrame(QWidget* frame, QScrollBar* bar, int offsetTwips)
     : QObject(bar)
     , m_frame(frame)
-    , m_bar(bar)
     , m_offset(offsetTwips)
 {
     bar->setTracking(false);

@@ -65,14 +65,9 @@ class ScrollFrame : public QObject {
 public:
     ScrollFrame(QWidget* frame, QScrollBar* bar, int offsetTwips);
 
-    QWidget* frame() const { return m_frame; }
-    QScrollBar* bar() const { return m_bar; }
-    int offset() const { return m_offset; }
-
 private:
     void follow(int value);
 
     QWidget* m_frame;
-    QScrollBar* m_bar;
     int m_offset;
 };

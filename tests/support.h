@@ -105,11 +105,9 @@ inline bool pick(QComboBox* list, int index)
     QAbstractItemView* view = list->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 1000))
         return false;
-    const QRect item = view->visualRect(view->model()->index(index, 0));
     view->scrollTo(view->model()->index(index, 0));
     QTest::qWait(50);
     const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
-    Q_UNUSED(item);
     QTest::mouseMove(view->viewport(), at);
     QTest::qWait(50);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);

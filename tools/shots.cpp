@@ -37,7 +37,8 @@ int main(int argc, char* argv[])
         Screen* screen = registry.live(name);
         if (!screen)
             continue;
-        QTest::qWaitForWindowExposed(screen);
+        if (!QTest::qWaitForWindowExposed(screen))
+            continue;
         if (verdicts) {
             for (QLabel* label : screen->findChildren<QLabel*>()) {
                 if (qobject_cast<VerdictLabel*>(label) || qobject_cast<RewardSaying*>(label))
