@@ -177,6 +177,26 @@ NavigationButton::NavigationButton(const QString& caption, QWidget* parent)
     setAutoDefault(true);
 }
 
+void NavigationButton::setGraphicalFace(const QColor& colour)
+{
+    m_graphical = true;
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                 " border: 2px outset %2; padding: 2px 12px; }"
+                                 "QPushButton:pressed { border-style: inset; }")
+                      .arg(colour.name(), colour.darker(130).name()));
+}
+
+void NavigationButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!m_graphical || !hasFocus())
+        return;
+    QPainter painter(this);
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
+}
+
 // ---------------------------------------------------------------- Image
 
 Image::Image(const QPixmap& pixmap, QWidget* parent)

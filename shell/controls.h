@@ -113,10 +113,19 @@ private:
 };
 
 // A navigation button. Enter presses it while it has the focus, as Space does.
+// A graphical button is drawn flat in its own colour and marks the focus
+// with a dotted outline in its text colour.
 class NavigationButton : public QPushButton {
     Q_OBJECT
 public:
     explicit NavigationButton(const QString& caption, QWidget* parent = nullptr);
+    void setGraphicalFace(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_graphical = false;
 };
 
 // A picture stretched to the control's size.

@@ -16,6 +16,13 @@ void installFontSubstitutes();
 QFont toQFont(const page::Font& font);
 QColor toQColor(const page::Colour& colour);
 
+// The window system's style as the textbook uses it: Fusion, with the focus
+// mark drawn whenever a control has the focus, not only after the pupil has
+// pressed Tab once, so that the control that Enter or Space would press is
+// always marked.
+class QStyle;
+QStyle* textbookStyle();
+
 // The widget's font and text colour.
 void applyStyle(QWidget* widget, const page::Style& style);
 // The widget's own background colour, filled behind it.

@@ -10,7 +10,6 @@ int main(int argc, char* argv[])
     prepareApplication(app);
 
     ScreenRegistry registry(textbookCatalogue());
-    QObject::connect(&registry, &ScreenRegistry::noScreenVisible, &app, &QApplication::quit, Qt::QueuedConnection);
-    registry.show(QStringLiteral("dovidnuk"));
+    startTextbook(app, registry);
     return app.exec();
 }

@@ -438,14 +438,8 @@ struct ButtonNode {
         auto* button = new NavigationButton(qs(caption));
         b.name(button, name);
         button->setFont(toQFont(options.font));
-        if (options.face.graphical) {
-            const QColor colour = toQColor(options.face.colour);
-            button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                                 " border: 2px outset %2; padding: 2px 12px; }"
-                                                 "QPushButton:pressed { border-style: inset; }"
-                                                 "QPushButton:focus { border-color: %3; }")
-                                      .arg(colour.name(), colour.darker(130).name(), colour.darker(220).name()));
-        }
+        if (options.face.graphical)
+            button->setGraphicalFace(toQColor(options.face.colour));
         button->setMinimumHeight(px(options.height > 0 ? options.height : 465));
         if (options.width > 0)
             button->setFixedWidth(px(options.width));

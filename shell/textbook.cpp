@@ -45,10 +45,16 @@ Catalogue textbookCatalogue()
     return c;
 }
 
+void startTextbook(QApplication& app, ScreenRegistry& registry)
+{
+    QObject::connect(&registry, &ScreenRegistry::noScreenVisible, &app, &QApplication::quit, Qt::QueuedConnection);
+    registry.show(QStringLiteral("dovidnuk"));
+}
+
 void prepareApplication(QApplication& app)
 {
     installFontSubstitutes();
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(textbookStyle());
     // Hiding the last visible screen ends the program as closing it does;
     // the registry tells which, so Qt's own rule stays out of the way.
     app.setQuitOnLastWindowClosed(false);

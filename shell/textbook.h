@@ -10,3 +10,7 @@ Catalogue textbookCatalogue();
 
 // Fonts, style and the rule that the program ends with its last visible screen.
 void prepareApplication(QApplication& app);
+
+// Starts the textbook: the title screen is shown, alone, and the application
+// quits once no screen is visible any more.
+void startTextbook(QApplication& app, ScreenRegistry& registry);

@@ -230,22 +230,79 @@ private slots:
         QCOMPARE(ended->count(), 1);
     }
 
-    void theAuthorsNoteReturnsToTheTitleScreen()
+    void theNoteAndTheBibliographyReturnToTheTitleScreen_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("від автора") << "Command3" << "avt";
+        QTest::newRow("література") << "Command4" << "lit";
+    }
+
+    void theNoteAndTheBibliographyReturnToTheTitleScreen()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
         QWidget* title = screen("dovidnuk");
-        press(*registry, "dovidnuk", "Command3");
-        QWidget* note = screen("avt");
-        QCOMPARE(state("avt"), ScreenRegistry::State::Visible);
+        press(*registry, "dovidnuk", button);
+        QWidget* opened = screen(opens);
+        QCOMPARE(state(opens), ScreenRegistry::State::Visible);
         QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Hidden);
-        QTest::keyClick(note, Qt::Key_Escape);   // not a cancel button
-        QCOMPARE(state("avt"), ScreenRegistry::State::Visible);
-        press(*registry, "avt", "Command1");
-        QCOMPARE(state("avt"), ScreenRegistry::State::Hidden);
+        QTest::keyClick(opened, Qt::Key_Escape);   // not a cancel button
+        QCOMPARE(state(opens), ScreenRegistry::State::Visible);
+        press(*registry, opens, "Command1");
+        QCOMPARE(state(opens), ScreenRegistry::State::Hidden);
         QCOMPARE(screen("dovidnuk"), title);
         QCOMPARE(state("dovidnuk"), ScreenRegistry::State::Visible);
-        press(*registry, "dovidnuk", "Command3");
-        QCOMPARE(screen("avt"), note);
+        press(*registry, "dovidnuk", button);
+        QCOMPARE(screen(opens), opened);
         QCOMPARE(ended->count(), 0);
+    }
+
+    void tabWalksTheTitleScreenInItsOrder()
+    {
+        QWidget* title = screen("dovidnuk");
+        QVERIFY(QTest::qWaitForWindowActive(title));
+        const QStringList order{"Command1", "Command3", "Command4", "Command1"};   // почати роботу, від автора, література
+        for (int i = 0; i < order.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), control(title, order[i]));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    void everyEntryShowsItsScreen_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("0") << 0 << "від автора" << "cast_im";
+        QTest::newRow("11") << 11 << "морфологічні ознаки" << "im";
+        QTest::newRow("1") << 1 << "назви істот і неістот" << "ist";
+        QTest::newRow("2") << 2 << "загальна і власна назва" << "vlasn_n";
+        QTest::newRow("3") << 3 << "рід" << "rid_im";
+        QTest::newRow("4") << 4 << "число" << "im_chus";
+        QTest::newRow("5") << 5 << "відмінок" << "vidminku";
+        QTest::newRow("6") << 6 << "група" << "grupa";
+        QTest::newRow("7") << 7 << "відміна" << "vidmina";
+        QTest::newRow("8") << 8 << "способи творення" << "sp_tv";
+        QTest::newRow("9") << 9 << "синтаксична роль" << "s_r_sm";
+        QTest::newRow("10") << 10 << "правопис" << "prav";
+        QTest::newRow("12") << 12 << "морфологічний розбір" << "morf";
+    }
+
+    void everyEntryShowsItsScreen()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, opens);
+        press(*registry, "dovidnuk", "Command1");
+        // Another entry first, so that the one under test has something to hide.
+        choose(index == 6 ? 3 : 6);
+        auto* entry = control<QAbstractButton>(screen("zmist"), QStringLiteral("Option1(%1)").arg(index));
+        QCOMPARE(entry->text(), caption);
+        choose(index);
+        for (const QString& name : dispatched)
+            QCOMPARE(state(name), name == opens ? ScreenRegistry::State::Visible : ScreenRegistry::State::Hidden);
+        QCOMPARE(state("zmist"), ScreenRegistry::State::Visible);
     }
 
     void closingTheLastVisibleScreenEnds_data()
