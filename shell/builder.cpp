@@ -120,6 +120,19 @@ Screen* Builder::build()
         step();
     m_steps.clear();
 
+    // Screens are told apart by their page heading, or else by their first text.
+    QString title = d.frame ? qs(d.frame->heading) : QString();
+    if (title.isEmpty()) {
+        for (QLabel* label : m_screen->findChildren<QLabel*>()) {
+            if (!label->isHidden() && !label->text().trimmed().isEmpty()) {
+                title = label->text().simplified();
+                break;
+            }
+        }
+    }
+    m_screen->setAccessibleName(title.isEmpty() ? m_screen->windowTitle()
+                                                : m_screen->windowTitle() + QStringLiteral(": ") + title);
+
     QWidget* previous = nullptr;
     for (const std::string& controlName : d.tabOrder) {
         auto* control = m_screen->findChild<QWidget*>(qs(controlName));

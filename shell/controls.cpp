@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -9,6 +10,37 @@
 #include <QPainter>
 
 namespace {
+
+// Verdicts and sayings reach assistive tools as notifications, so that a
+// screen reader speaks one as it appears.
+class AnnouncedLabel : public QAccessibleWidget {
+public:
+    explicit AnnouncedLabel(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* announcedLabels(const QString& className, QObject* object)
+{
+    if (object && object->isWidgetType()
+        && (className == QLatin1String("VerdictLabel") || className == QLatin1String("RewardSaying")))
+        return new AnnouncedLabel(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void announceWhenShown()
+{
+    static const bool installed = (QAccessible::installFactory(announcedLabels), true);
+    Q_UNUSED(installed);
+}
 
 void keepPlaceWhenHidden(QWidget* widget)
 {
@@ -48,6 +80,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 VerdictLabel::VerdictLabel(const QString& text, QWidget* parent)
     : Label(text, parent)
 {
+    announceWhenShown();
     setTextFormat(Qt::PlainText);
     keepPlaceWhenHidden(this);
     setVisible(false);
@@ -56,6 +89,7 @@ VerdictLabel::VerdictLabel(const QString& text, QWidget* parent)
 RewardSaying::RewardSaying(const QString& text, QWidget* parent)
     : Label(text, parent)
 {
+    announceWhenShown();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     keepPlaceWhenHidden(this);

@@ -2,9 +2,15 @@
 
 #include "units.h"
 
+#include "controls.h"
+
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <climits>
 
 // ---------------------------------------------------------------- Screen
 
@@ -25,6 +31,64 @@ QButtonGroup* Screen::optionGroup()
         m_optionGroup->setExclusive(true);
     }
     return m_optionGroup;
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_fieldsNamed) {
+        m_fieldsNamed = true;
+        nameFieldsByTheirPrompts();
+    }
+}
+
+void Screen::nameFieldsByTheirPrompts()
+{
+    QList<QWidget*> fields;
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(box->parentWidget()))
+            fields.append(box);
+    }
+    for (QComboBox* list : findChildren<QComboBox*>())
+        fields.append(list);
+
+    struct Prompt {
+        QLabel* label;
+        QRect box;
+    };
+    QList<Prompt> prompts;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (qobject_cast<VerdictLabel*>(label) || qobject_cast<RewardSaying*>(label) || label->isHidden()
+            || label->text().trimmed().isEmpty())
+            continue;
+        prompts.append({label, QRect(label->mapTo(this, QPoint()), label->size())});
+    }
+
+    for (QWidget* field : fields) {
+        if (!field->accessibleName().isEmpty())
+            continue;
+        const QRect box(field->mapTo(this, QPoint()), field->size());
+        QLabel* beside = nullptr;
+        QLabel* above = nullptr;
+        int besideRight = INT_MIN;
+        int aboveBottom = INT_MIN;
+        for (const Prompt& p : prompts) {
+            const bool sameLine = p.box.top() < box.bottom() && p.box.bottom() > box.top();
+            if (sameLine && p.box.right() <= box.left() + 2 && p.box.right() > besideRight) {
+                beside = p.label;
+                besideRight = p.box.right();
+            }
+            const bool overlapsAcross = p.box.left() < box.right() && p.box.right() > box.left();
+            if (overlapsAcross && p.box.bottom() <= box.top() + 2 && p.box.bottom() > aboveBottom) {
+                above = p.label;
+                aboveBottom = p.box.bottom();
+            }
+        }
+        if (QLabel* prompt = beside ? beside : above) {
+            prompt->setBuddy(field);
+            field->setAccessibleName(prompt->text().simplified());
+        }
+    }
 }
 
 // ---------------------------------------------------------------- ContentFrame

@@ -25,9 +25,18 @@ public:
     const QStringList& problems() const { return m_problems; }
     void addProblem(const QString& problem) { m_problems.append(problem); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Gives every text box and drop-down list without a name of its own the
+    // text of the word or prompt that stands for it: the nearest label on its
+    // left on the same line, or else the nearest label above it.
+    void nameFieldsByTheirPrompts();
+
     QButtonGroup* m_optionGroup = nullptr;
     QStringList m_problems;
+    bool m_fieldsNamed = false;
 };
 
 // The bordered frame that holds a screen's content, its caption (the page
@@ -49,12 +58,13 @@ private:
     QFont m_captionFont;
 };
 
-// The borderless frame across the bottom of a scrolling screen that holds its
-// navigation buttons and stays put while the content slides beneath it.
-class ButtonBar : public QFrame {
+// The borderless strip across the bottom of a scrolling screen that holds its
+// navigation buttons and stays put while the content slides beneath it. A
+// plain widget, so that assistive tools read its buttons as the window's own.
+class ButtonBar : public QWidget {
     Q_OBJECT
 public:
-    using QFrame::QFrame;
+    using QWidget::QWidget;
 };
 
 // Moves a tall content frame by a vertical scroll bar: on every change of the
