@@ -1,5 +1,6 @@
-// The nine pictures: built into the program in their formats and sizes, and
-// decoded once for every screen that shows them.
+// The nine pictures: built into the program in their formats and sizes,
+// decoded once for every screen that shows them, and drawn for the boxes
+// that show them.
 #include "controls.h"
 #include "pictures.h"
 #include "support.h"
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using page::Picture;
 
@@ -36,7 +39,7 @@ Composition composition(const QString& picture)
     const QString svg = QString::fromUtf8(file.readAll());
     const auto root = QRegularExpression(QStringLiteral("<svg\\b[^>]*>")).match(svg);
     const auto number = [](const QString& tag, const char* attribute) {
-        const auto m = QRegularExpression(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(attribute))).match(tag);
+        const auto m = QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(QLatin1String(attribute))).match(tag);
         return m.hasMatch() ? m.captured(1) : QString();
     };
     const double width = number(root.captured(), "width").toDouble();
