@@ -3,10 +3,10 @@
 # assets/, each at the exact pixel size and in the file format the program
 # loads.  Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 #
-# Most drawings are made in the proportions in which the program shows them
-# and squeezed into the stored pixel size by a scale round the whole drawing;
-# the program stretches them back when it shows them, so pupils see the shapes
-# undistorted.
+# Most drawings are made in the proportions of the boxes that show them
+# (assets/src/boxes.tsv lists every box) and squeezed into the stored pixel
+# size by a scale round the whole drawing; the program stretches them back
+# when it shows them, so pupils see the shapes undistorted.
 #
 # The animated GIFs are drawn as one SVG each.  Its root element carries
 # class="frame-1"; for frame N the script writes class="frame-N" and the
