@@ -202,7 +202,9 @@ Node vocatives()
     }
     const int typedWidth = boxWidth + 90 + pairWidth;
     return row({rowsInColumns(2, std::move(cells),
-                              {.hspacing = 150, .vspacing = 135, .columnWidths = {1140, typedWidth, 330, 1140, typedWidth}})},
+                              {.hspacing = 150,
+                               .vspacing = 135,
+                               .columnWidths = {1140, typedWidth, 330, 1140, typedWidth}})},
                {.indent = 855});
 }
 
@@ -242,7 +244,9 @@ Node wrongVocative()
     for (const CheckRow& r : rows)
         cells.push_back({tick(r), verdictOf(r)});
     return row({rowsInColumns(2, std::move(cells),
-                              {.hspacing = 150, .vspacing = 135, .columnWidths = {1800, pairWidth, 900, 3000, pairWidth}})},
+                              {.hspacing = 150,
+                               .vspacing = 135,
+                               .columnWidths = {1800, pairWidth, 900, 3000, pairWidth}})},
                {.indent = 855});
 }
 
