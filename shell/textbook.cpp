@@ -36,6 +36,8 @@ Catalogue textbookCatalogue()
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
     // Case, group and declension.
+    c.define("vidminku", &declension::vidminku);
+    c.define("vidminku_vpr", &declension::vidminku_vpr);
     c.define("grupa", &declension::grupa);
     c.define("g_vpr", &declension::g_vpr);
     // Word formation, syntax, spelling and parsing.

@@ -5,6 +5,10 @@
 
 namespace declension {
 
+// Cases.
+page::ScreenDefinition vidminku();
+page::ScreenDefinition vidminku_vpr();
+
 // Groups.
 page::ScreenDefinition grupa();
 page::ScreenDefinition g_vpr();
