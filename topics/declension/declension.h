@@ -9,4 +9,8 @@ namespace declension {
 page::ScreenDefinition grupa();
 page::ScreenDefinition g_vpr();
 
+// Declensions.
+page::ScreenDefinition vidmina();
+page::ScreenDefinition vidmina_vpr();
+
 } // namespace declension
