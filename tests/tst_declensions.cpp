@@ -182,6 +182,43 @@ private slots:
         QCOMPARE(control<QScrollBar>(e, "VScroll1")->maximum(), 15767);
     }
 
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("professor") << lesson << "Image1" << QSize(113, 129);   // 1695 x 1935
+        QTest::newRow("owl") << exercises << "Image1" << QSize(185, 217);      // 2775 x 3255
+        for (int i = 2; i <= 6; ++i)                                           // 735 x 855
+            QTest::addRow("pencils %d", i) << exercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QVERIFY(page());
+        QWidget* image = control<Image>(this->screen(screen), name);
+        QVERIFY(image);
+        QCOMPARE(image->size(), size);
+    }
+
+    // Neither page has a cancel button.
+    void escapePressesNothing()
+    {
+        QVERIFY(page());
+        for (const QString& name : {exercises, lesson}) {
+            Screen* s = screen(name);
+            s->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s));
+            key(QApplication::focusWidget() ? QApplication::focusWidget() : s, Qt::Key_Escape);
+            QCOMPARE(state(lesson), ScreenRegistry::State::Visible);
+            QCOMPARE(state(exercises), ScreenRegistry::State::Visible);
+            QCOMPARE(state("zmist"), ScreenRegistry::State::None);
+        }
+    }
+
     // ---------------------------------------------------------------- the lesson
 
     void lessonTexts_data()
@@ -373,6 +410,54 @@ private slots:
         QVERIFY(!control(page(), "Option7(0)"));
     }
 
+    void blockTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("italic");
+        const QColor brown(0x804000);
+        const QColor black(Qt::black);
+        QTest::newRow("title 1") << "Пошук слів" << brown << true;
+        QTest::newRow("instruction 1") << "Вкажіть іменники, які не відносяться до жодної із відмін." << black << false;
+        QTest::newRow("title 2") << "Мовне дослідження" << brown << true;
+        QTest::newRow("instruction 2") << "Визначте відміну та групу іменників." << black << false;
+        QTest::newRow("head: declension") << "Відміна" << black << false;
+        QTest::newRow("head: group") << "Група" << black << false;
+        QTest::newRow("title 3") << "Принцип Попелюшки" << brown << true;
+        QTest::newRow("instruction 3") << "Визначте відміну іменників." << black << false;
+        QTest::newRow("title 4") << "Зайвина" << brown << true;
+        QTest::newRow("instruction 4") << "Знайдіть зайве слово." << black << false;
+        QTest::newRow("head: odd word") << "зайве слово" << black << false;
+        QTest::newRow("title 5") << "Правописний тоталізатор" << brown << true;
+        // "поданні" as written, and a Cyrillic "ІІ".
+        QTest::newRow("instruction 5") << QStringLiteral("Поставте поданні іменники \u0406\u0406 відміни у родовий "
+                                                         "відмінок однини (зі списку виберіть правильну відповідь).")
+                                       << black << false;
+    }
+
+    void blockTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(bool, italic);
+        QVERIFY(page());
+        QLabel* label = labelWithText(page(), text);
+        QVERIFY(label);
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().italic(), italic);
+    }
+
+    void theFirstBlockStandsRightOfTheOwl()
+    {
+        QVERIFY(page());
+        const int owlRight = boxOf(get("Image1")).right();
+        QLabel* title = labelWithText(page(), "Пошук слів");
+        QVERIFY(title && sameLine(title, get("Image1")));
+        for (QWidget* w : {static_cast<QWidget*>(title), get("Check1"), get("Check6"), get("np12")})
+            QVERIFY(boxOf(w).left() > owlRight);
+    }
+
     void itemsLook()
     {
         QVERIFY(page());
@@ -383,7 +468,6 @@ private slots:
         }
         for (const char* name : {"Option1(0)", "Option8(4)"})
             QCOMPARE(get(name)->palette().color(QPalette::Window), QColor(0xFFE0C0));
-        QCOMPARE(get("Image1")->size(), QSize(185, 217));   // 2775 x 3255
         // The bare check boxes are about 255 twips square.
         QCOMPARE(get("Check1")->size(), QSize(17, 17));
     }

@@ -1,10 +1,10 @@
 // Declensions: the lesson "відміна" and its exercise page.
 //
 // The Roman numerals are written in two alphabets on these pages, and each
-// text keeps its own: the lesson, the option captions "І", "ІІ", "ІІІ" and the
-// last instruction use the Cyrillic letter І (in "ІV" it is followed by a Latin
-// V); the declension lists and the captions of the last three option rows use
-// Latin letters.
+// text keeps its own. The lesson and the last instruction use the Cyrillic
+// letter І ("ІV" is a Cyrillic І and a Latin V). The declension lists are
+// Latin throughout. The first four option rows have a Cyrillic "І", "ІІ",
+// "ІІІ" beside a Latin "IV"; the last three are Latin throughout.
 #include "declension.h"
 
 using namespace page;
