@@ -320,15 +320,32 @@ private slots:
         QVERIFY(boxOf(control(s, "Command2")).left() > boxOf(four).right());
     }
 
-    void theLessonIsReachedFromTheContents()
+    void theLessonIsReached_data()
     {
-        Screen* contents = open("zmist");
-        QVERIFY(contents);
-        auto* entry = control<QAbstractButton>(contents, "Option1(7)");
-        QVERIFY(entry);
-        QCOMPARE(entry->text(), QStringLiteral("відміна"));
-        click(entry);
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("contents entry 7") << "zmist" << "Option1(7)" << "відміна";
+        QTest::newRow("далі of the groups lesson") << "grupa" << "Command3" << "далі";
+        QTest::newRow("далі of the groups exercises") << "g_vpr" << "Command2" << "далі";
+    }
+
+    // Each way shows the same lesson as it was left.
+    void theLessonIsReached()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        Screen* before = open(lesson);
+        QVERIFY(before);
+        click(support::control(before, "Command1"));   // "зміст" hides it
+        QCOMPARE(state(lesson), ScreenRegistry::State::Hidden);
+        auto* b = support::control<QAbstractButton>(open(from), control);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        click(b);
         QCOMPARE(state(lesson), ScreenRegistry::State::Visible);
+        QCOMPARE(screen(lesson), before);
     }
 
     // Another entry hides the lesson, and leaves its exercises and sub-pages alone.

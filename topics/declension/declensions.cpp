@@ -49,11 +49,11 @@ ScreenDefinition vidmina()
         run(body, " Іменники однієї відміни в тому самому відмінку мають однакові закінчення."),
     });
     const Node finding = para({
-        run(body, "Щоб визначити відміну іменника, його ставлять у початкову форму, тобто в "),
+        run(body, "Щоб визначити відміну іменника, треба поставити його в початкову форму, тобто в "),
         run(stressed, "називний"),
         run(body, " "),
         run(stressed, "відмінок однини,"),
-        run(body, " і дивляться, яке в нього закінчення і на що закінчується основа."),
+        run(body, " і знайти в цій формі закінчення та основу."),
     });
     const Node groups = label("Іменники І та ІІ відмін поділяються на три групи (тверду, мяку та мішану), а "
                               "іменники ІІІ та ІV відмін на групи не поділяються.",
@@ -71,7 +71,7 @@ ScreenDefinition vidmina()
                 piece("жіночі прізвища з нульовим закінченням та закінченням -о", term),
                 piece("(Алла Бондаренко, Інна Петренко, Світлана Гончар).", example),
             }, {.spacing = 15}),
-        }, {.spacing = 75, .indent = 360}),
+        }, {.spacing = 105, .indent = 360}),
     }, {.spacing = 90});
 
     // The link labels in two columns of two, the way to the exercises right of them.
@@ -105,7 +105,7 @@ ScreenDefinition vidmina()
                 button("Command3", "далі", {hide("vidmina"), show("sp_tv")}, lessonButton),
             }, {.spacing = 360, .align = Align::Centre}),
             gap(60),
-        }, {.spacing = 240}),
+        }, {.spacing = 300}),
         .tabOrder = {"Command2", "Command1", "Command3"},
     };
 }
