@@ -40,6 +40,8 @@ Catalogue textbookCatalogue()
     c.define("vidminku_vpr", &declension::vidminku_vpr);
     c.define("grupa", &declension::grupa);
     c.define("g_vpr", &declension::g_vpr);
+    c.define("vidmina", &declension::vidmina);
+    c.define("vidmina_vpr", &declension::vidmina_vpr);
     // Word formation, syntax, spelling and parsing.
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
