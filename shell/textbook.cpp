@@ -42,6 +42,7 @@ Catalogue textbookCatalogue()
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);
+    c.define("morf", &formation_spelling::morf);
     return c;
 }
 
