@@ -142,8 +142,11 @@ ScreenDefinition cast_im_vpr()
     }
     order.insert(order.end(), {"Text1", "VScroll1", "Command1", "Command2"});
 
+    // The verdicts are 12 pt in the first block and 9.75 pt in the other two.
     Look look;
     look.box = font::bold;
+    Look firstBlock = look;
+    firstBlock.verdict = font::boldItalic.at(12);
 
     return {
         .name = "cast_im_vpr",
@@ -184,6 +187,7 @@ ScreenDefinition cast_im_vpr()
                         }, {.spacing = 180})}),
                         row({verdicts({yes("pr1"), no("npr1")})}, {.indent = 2700}),
                     }, {.spacing = 180, .indent = bodyIndent})},
+                    .look = firstBlock,
                 }),
             }, {.spacing = 240}),
             exerciseBlock({
