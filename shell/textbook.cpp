@@ -33,6 +33,8 @@ Catalogue textbookCatalogue()
         c.add(name);
 
     // Noun and its categories.
+    c.define("im", &categories::im);
+    c.define("cast_im_vpr", &categories::cast_im_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
     // Case, group and declension.
@@ -46,6 +48,7 @@ Catalogue textbookCatalogue()
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);
+    c.define("morf", &formation_spelling::morf);
     return c;
 }
 

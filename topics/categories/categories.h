@@ -5,6 +5,10 @@
 
 namespace categories {
 
+// Morphological features.
+page::ScreenDefinition im();
+page::ScreenDefinition cast_im_vpr();
+
 // Gender.
 page::ScreenDefinition rid_im();
 page::ScreenDefinition rid_im_vpr();

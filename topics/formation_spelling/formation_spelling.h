@@ -10,4 +10,7 @@ page::ScreenDefinition prav();
 page::ScreenDefinition suf();
 page::ScreenDefinition suf_vpr();
 
+// The scheme of the morphological parsing of a noun.
+page::ScreenDefinition morf();
+
 } // namespace formation_spelling
