@@ -42,6 +42,8 @@ Catalogue textbookCatalogue()
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);
+    c.define("ski", &formation_spelling::ski);
+    c.define("s2", &formation_spelling::s2);
     return c;
 }
 

@@ -10,4 +10,8 @@ page::ScreenDefinition prav();
 page::ScreenDefinition suf();
 page::ScreenDefinition suf_vpr();
 
+// The lesson on compound nouns and its exercise page.
+page::ScreenDefinition ski();
+page::ScreenDefinition s2();
+
 } // namespace formation_spelling
