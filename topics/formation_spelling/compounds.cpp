@@ -19,8 +19,9 @@ const Style strong{font::bold, colour::black};
 const Style example{font::italic, colour::black};
 const Style subRule{font::boldItalic, colour::darkRed};
 
-// The cells are as wide as the rule texts need for their broken words
-// ("поєднан- ням", "поса- дою") to end a line.
+// The columns are as wide as the rule texts need for their broken words
+// ("поєднан- ням", "поса- дою") to end a line; an example broken over lines
+// keeps to a width of its own within its column.
 constexpr int cellPadding = 90;
 
 Node headCell(std::string text) { return label(std::move(text), head, {.align = Align::Centre}); }
@@ -64,7 +65,6 @@ Node solidTable()
 
 Node hyphenTable()
 {
-    // The examples broken over lines keep to a narrower width than their column.
     constexpr int narrowExamples = 1935;
     return ruledTable({
         .rows = {
@@ -74,7 +74,8 @@ Node hyphenTable()
             {ruleCell("2. Іменники, які вказують на назви людей за родом занять, поса- дою, званням"),
              exampleCell("вчитель-методист, член-кореспон- дент, секретар- друкарка.", narrowExamples)},
             {ruleCell("3. Фольклорі персонажі"), exampleCell("козак-сокіл, гуси-лебеді.")},
-            {ruleCell("4. Державні посади, військові звання"), exampleCell("генерал-лейте- нант, прем'єр- міністр.", narrowExamples)},
+            {ruleCell("4. Державні посади, військові звання"),
+             exampleCell("генерал-лейте- нант, прем'єр- міністр.", narrowExamples)},
             {ruleCell("5. Складні одиниці виміру"), exampleCell("кіловат-година, людино-день.")},
             {column({
                  inLine({piece("6. Назви людей, з першою частиною"), piece("віце-, екс-, лейб-, обер-,", strong)}),
@@ -82,7 +83,8 @@ Node hyphenTable()
              }, {.spacing = 15}),
              exampleCell("лейб-гусар, екс-президент.")},
             {column({
-                 inLine({piece("7. Іменники з частиною"), piece("пів-", strong), piece("(у значенні половина) перед ")}),
+                 inLine({piece("7. Іменники з частиною"), piece("пів-", strong),
+                         piece("(у значенні половина) перед ")}),
                  piece("власною назвою"),
              }, {.spacing = 15}),
              exampleCell("пів-Києва, пів-Африки.")},
