@@ -80,7 +80,10 @@ Screen* Builder::build()
         applyBackground(frame, f.colour);
         frame->setGeometry(px(f.left), 0, px(f.size.width), px(f.size.height));
         auto* layout = new QVBoxLayout(frame);
-        const int top = f.heading.empty() ? px(frameMargin) : contentFrame->captionHeight() + px(frameMargin / 2);
+        int top = f.heading.empty() ? px(frameMargin) : contentFrame->captionHeight() + px(frameMargin / 2);
+        // A page that places a control at a given depth in its frame says where its content starts.
+        if (f.contentTop > 0)
+            top = px(f.contentTop);
         layout->setContentsMargins(px(frameMargin - f.left), top, px(frameMargin), px(frameMargin));
         // The content stands at the top, unless it holds a stretch of its own.
         QWidget* content = d.content ? d.content->build(*this) : nullptr;

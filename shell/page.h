@@ -435,6 +435,7 @@ struct Frame {
     Font headingFont = font::boldItalic;
     int left = 0;                   // where its left edge stands in the client area
     std::string name = "Frame1";
+    int contentTop = 0;             // where the content starts below the frame's top edge; 0: under the heading
 };
 
 struct Scroll {

@@ -49,6 +49,8 @@ Catalogue textbookCatalogue()
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);
     c.define("morf", &formation_spelling::morf);
+    c.define("ski", &formation_spelling::ski);
+    c.define("s2", &formation_spelling::s2);
     return c;
 }
 

@@ -13,4 +13,8 @@ page::ScreenDefinition suf_vpr();
 // The scheme of the morphological parsing of a noun.
 page::ScreenDefinition morf();
 
+// The lesson on compound nouns and its exercise page.
+page::ScreenDefinition ski();
+page::ScreenDefinition s2();
+
 } // namespace formation_spelling
