@@ -33,6 +33,8 @@ Catalogue textbookCatalogue()
         c.add(name);
 
     // Noun and its categories.
+    c.define("ist", &categories::ist);
+    c.define("ist_vpr", &categories::ist_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
     // Case, group and declension.

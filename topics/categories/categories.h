@@ -5,6 +5,10 @@
 
 namespace categories {
 
+// Names of living beings and of things.
+page::ScreenDefinition ist();
+page::ScreenDefinition ist_vpr();
+
 // Gender.
 page::ScreenDefinition rid_im();
 page::ScreenDefinition rid_im_vpr();
