@@ -195,6 +195,9 @@ private slots:
         QCOMPARE(control<QScrollBar>(screen, "VScroll1")->maximum(), max);
     }
 
+    // The lesson's controls in keyboard order, and the exercise page's:
+    // Tab runs through the boxes, the bar and the buttons and into the
+    // options, which it enters once (the arrow keys go on from there).
     void tabOrder_data()
     {
         QTest::addColumn<QString>("screen");
@@ -205,9 +208,7 @@ private slots:
             order << QStringLiteral("Text%1").arg(i);
         for (int i = 1; i <= 7; ++i)
             order << QStringLiteral("Check%1").arg(i);
-        order << "VScroll1" << "Command1" << "Command2";
-        for (int i = 5; i >= 1; --i)
-            order << QStringLiteral("Option%1(0)").arg(i) << QStringLiteral("Option%1(1)").arg(i);
+        order << "VScroll1" << "Command1" << "Command2" << "Option5(0)";
         QTest::newRow("exercises") << exercises << order;
     }
 
@@ -227,6 +228,31 @@ private slots:
         }
         QCOMPARE(walked.mid(0, order.size()), order);
         QCOMPARE(walked.last(), order.first());   // and round again
+    }
+
+    // The keyboard order of the exercise page ends with the options from the
+    // last row back to the first, "істота" before "неістота"; the two hidden
+    // options have no place in it.
+    void keyboardOrderOfTheExercisePage()
+    {
+        QStringList expected;
+        for (int i = 1; i <= 10; ++i)
+            expected << QStringLiteral("Text%1").arg(i);
+        for (int i = 1; i <= 7; ++i)
+            expected << QStringLiteral("Check%1").arg(i);
+        expected << "VScroll1" << "Command1" << "Command2";
+        for (int i = 5; i >= 1; --i)
+            expected << QStringLiteral("Option%1(0)").arg(i) << QStringLiteral("Option%1(1)").arg(i);
+
+        QWidget* first = get("Text1");
+        QStringList chain;
+        QWidget* w = first;
+        do {
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(page()) && !w->objectName().isEmpty())
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w && w != first);
+        QCOMPARE(chain, expected);
     }
 
     // ---------------------------------------------------------------- the lesson
@@ -432,6 +458,8 @@ private slots:
         QTest::newRow("instruction 1") << "Визначіть, які іменники вказують на істот, а які - неістот." << black
                                        << false;
         QTest::newRow("title 2") << "Латка на латці" << brown << true;
+        QTest::newRow("instruction 2, bold italic") << "Допишіть у фразеологізми пропущені назви істот." << black
+                                                    << true;
         QTest::newRow("title 3") << "Обери правильну відповідь" << brown << true;
         QTest::newRow("instruction 3") << "Вкажіть рядки, у яких всі іменники - неістоти." << black << false;
     }
@@ -547,6 +575,32 @@ private slots:
         key(get("Option4(0)"), Qt::Key_Left);
         QVERIFY(get<QRadioButton>("Option5(1)")->isChecked());
         QCOMPARE(showing(), (QStringList{"np4", "p5"}));
+    }
+
+    // Under the last row stand two options that are never seen: captioned
+    // "Option6" in the toolkit's font, and no click or arrow key reaches them.
+    void theHiddenOptionsJudgeNothing()
+    {
+        for (const char* name : {"Option6(0)", "Option6(1)"}) {
+            auto* option = get<QRadioButton>(name);
+            QVERIFY(option);
+            QVERIFY(!option->isVisibleTo(page()));
+            QCOMPARE(option->text(), QStringLiteral("Option6"));
+            QCOMPARE(option->font(), QApplication::font());
+        }
+        QStringList members;
+        for (int i = 1; i <= 5; ++i)
+            members << QStringLiteral("Option%1(0)").arg(i) << QStringLiteral("Option%1(1)").arg(i);
+        for (const QString& member : members) {
+            for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+                click(get(member));
+                key(get(member), k);
+                for (const char* name : {"Option6(0)", "Option6(1)"})
+                    QVERIFY2(!get<QRadioButton>(name)->isChecked(), qPrintable(member + " " + name));
+                QVERIFY(QApplication::focusWidget()->objectName().startsWith("Option")
+                        && !QApplication::focusWidget()->objectName().startsWith("Option6"));
+            }
+        }
     }
 
     // ---------------------------------------------------------------- block 2: the sayings

@@ -193,6 +193,10 @@ Node checkRows(const std::vector<CheckRow>& rows)
 ScreenDefinition ist_vpr()
 {
     const Button face{.face = face::paleYellow};
+    const Look look{.verdict = font::boldItalic.at(12)};
+    // The sayings' instruction alone is bold italic.
+    Look sayingsLook = look;
+    sayingsLook.instruction = {font::boldItalic};
 
     return {
         .name = "ist_vpr",
@@ -211,13 +215,17 @@ ScreenDefinition ist_vpr()
                     .title = {"Естафета знань", {}},
                     .pencils = "Image1",
                     .instruction = {{"Визначіть, які іменники вказують на істот, а які - неістот.", {}}},
-                    .body = {column({optionRows({
-                        {"Велетень", "Option1", {yes("p1"), no("np1")}},
-                        {"Лісовик", "Option2", {yes("p2"), no("np2")}},
-                        {"Сім'я", "Option3", {no("np3"), yes("p3")}},
-                        {"Мікроб", "Option4", {no("np4"), yes("p4")}},
-                        {"Натовп", "Option5", {no("np5"), yes("p5")}},
-                    })}, {.indent = bodyIndent})},
+                    .body = {column({
+                        optionRows({
+                            {"Велетень", "Option1", {yes("p1"), no("np1")}},
+                            {"Лісовик", "Option2", {yes("p2"), no("np2")}},
+                            {"Сім'я", "Option3", {no("np3"), yes("p3")}},
+                            {"Мікроб", "Option4", {no("np4"), yes("p4")}},
+                            {"Натовп", "Option5", {no("np5"), yes("p5")}},
+                        }),
+                        // Two more options under the last row, never seen and judging nothing.
+                        optionArray({.name = "Option6", .captions = {"Option6", "Option6"}, .hidden = true}),
+                    }, {.indent = bodyIndent})},
                 }),
             }, {.spacing = 240}),
             exerciseBlock({
@@ -236,6 +244,7 @@ ScreenDefinition ist_vpr()
                     {"9. Дивиться, як", "Text9", "на нові ворота.", "баран", "29"},
                     {"10. Голодний, як", "Text10", nullptr, "вовк", "210"},
                 })}, {.indent = bodyIndent})},
+                .look = sayingsLook,
             }),
             exerciseBlock({
                 .title = {"Обери правильну відповідь", {}},
@@ -257,7 +266,7 @@ ScreenDefinition ist_vpr()
                      "Check3",     "Check4",     "Check5",     "Check6",     "Check7",     "VScroll1",
                      "Command1",   "Command2",   "Option5(0)", "Option5(1)", "Option4(0)", "Option4(1)",
                      "Option3(0)", "Option3(1)", "Option2(0)", "Option2(1)", "Option1(0)", "Option1(1)"},
-        .look = {.verdict = font::boldItalic.at(12)},
+        .look = look,
     };
 }
 
