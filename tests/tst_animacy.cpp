@@ -32,16 +32,19 @@ QStringList verdictNames()
 QStringList* seenAtCreation = nullptr;
 ScreenRegistry* watched = nullptr;
 
-void watchingStandIn(Catalogue& catalogue, const QString& name)
+// Notes, when the screen of that name is first built, which of the two pages
+// were visible; a screen without a definition of its own is a stand-in.
+void watch(Catalogue& catalogue, const QString& name)
 {
-    catalogue.define(name, [name] {
+    const Catalogue::Definition real = catalogue.definition(name);
+    catalogue.define(name, [name, real] {
         if (watched && seenAtCreation) {
             for (const QString& other : {lesson, exercises}) {
                 if (watched->state(other) == ScreenRegistry::State::Visible)
                     *seenAtCreation << name + " over " + other;
             }
         }
-        return standIn(name.toStdString());
+        return real ? real() : standIn(name.toStdString());
     });
 }
 
@@ -50,9 +53,10 @@ void watchingStandIn(Catalogue& catalogue, const QString& name)
 Catalogue testCatalogue()
 {
     Catalogue catalogue = textbookCatalogue();
-    watchingStandIn(catalogue, "vlasn_n");
     for (const char* name : {"cast_im", "vlasn_n_vpr", "rid_im", "im"})
         standInFor(catalogue, name);
+    watch(catalogue, "vlasn_n");
+    watch(catalogue, "zmist");
     return catalogue;
 }
 
@@ -828,6 +832,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("seen");
+        QTest::newRow("зміст of the lesson") << lesson << "Command2" << "zmist over ist";
         QTest::newRow("далі of the lesson") << lesson << "Command3" << "vlasn_n over ist";
         QTest::newRow("далі of the exercises") << exercises << "Command2" << "vlasn_n over ist_vpr";
     }
