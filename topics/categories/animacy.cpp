@@ -139,7 +139,7 @@ Node optionRows(const std::vector<OptionRow>& rows)
             optionArray({.name = r.array, .captions = {"істота", "неістота"}, .stack = r.stack, .width = 1215}),
         });
     }
-    return grid({.rows = std::move(cells), .hspacing = 240, .vspacing = 90, .columnWidths = {1200}});
+    return grid({.rows = std::move(cells), .hspacing = 240, .vspacing = 150, .columnWidths = {1200}});
 }
 
 // A saying of the second block: the text before the box, the box, the rest of
@@ -166,7 +166,7 @@ Node sayingRows(const std::vector<SayingRow>& rows)
             verdicts({yes(right), no(wrong)}),
         });
     }
-    return grid({.rows = std::move(cells), .hspacing = 90, .vspacing = 105, .columnWidths = {2100, 0, 1500}});
+    return grid({.rows = std::move(cells), .hspacing = 90, .vspacing = 150, .columnWidths = {2100, 0, 1500}});
 }
 
 // A row of the third block: the box with its words, its one label right of the rows.
@@ -185,7 +185,7 @@ Node checkRows(const std::vector<CheckRow>& rows)
             verdicts({r.label}),
         });
     }
-    return grid({.rows = std::move(cells), .hspacing = 240, .vspacing = 105});
+    return grid({.rows = std::move(cells), .hspacing = 240, .vspacing = 150});
 }
 
 } // namespace
@@ -260,7 +260,7 @@ ScreenDefinition ist_vpr()
                     {"Check7", "тиф, громада, ящур (хвороба), клас, майно", yes("pr37")},
                 })}, {.indent = bodyIndent})},
             }),
-        }, {.spacing = 600}),
+        }, {.spacing = 900}),
         .tabOrder = {"Text1",      "Text2",      "Text3",      "Text4",      "Text5",      "Text6",
                      "Text7",      "Text8",      "Text9",      "Text10",     "Check1",     "Check2",
                      "Check3",     "Check4",     "Check5",     "Check6",     "Check7",     "VScroll1",
