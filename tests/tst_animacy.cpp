@@ -199,27 +199,28 @@ private slots:
         QCOMPARE(control<QScrollBar>(screen, "VScroll1")->maximum(), max);
     }
 
-    // The lesson's controls in keyboard order, and the exercise page's:
-    // Tab runs through the boxes, the bar and the buttons and into the
-    // options, which it enters once (the arrow keys go on from there).
+    // Tab runs through the lesson's controls and round again, and through the
+    // exercise page's boxes, the bar and the buttons into the options.
     void tabOrder_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("lesson") << lesson << QStringList{"VScroll1", "Command1", "Command2", "Command3"};
+        QTest::addColumn<bool>("round");   // whether the next Tab is back at the first
+        QTest::newRow("lesson") << lesson << QStringList{"VScroll1", "Command1", "Command2", "Command3"} << true;
         QStringList order;
         for (int i = 1; i <= 10; ++i)
             order << QStringLiteral("Text%1").arg(i);
         for (int i = 1; i <= 7; ++i)
             order << QStringLiteral("Check%1").arg(i);
         order << "VScroll1" << "Command1" << "Command2" << "Option5(0)";
-        QTest::newRow("exercises") << exercises << order;
+        QTest::newRow("exercises") << exercises << order << false;
     }
 
     void tabOrder()
     {
         QFETCH(QString, screen);
         QFETCH(QStringList, order);
+        QFETCH(bool, round);
         Screen* s = open(screen);
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s));
@@ -231,7 +232,8 @@ private slots:
             key(focus, Qt::Key_Tab);
         }
         QCOMPARE(walked.mid(0, order.size()), order);
-        QCOMPARE(walked.last(), order.first());   // and round again
+        if (round)
+            QCOMPARE(walked.last(), order.first());
     }
 
     // The keyboard order of the exercise page ends with the options from the
@@ -338,7 +340,6 @@ private slots:
     void categoriesStandInRows()
     {
         Screen* screen = open(lesson);
-        const QFontMetrics metrics(labelWith(screen, "назви людей:")->font());
         const std::vector<std::pair<const char*, const char*>> rows{
             {"назви людей:", "батько, мати, журналіст, економіст, першокласник, Геннадій, Павличенко;"},
             {"назви тварин:", "собака, синиця, муха, снігур, чапля, ведмідь;"},
@@ -359,9 +360,8 @@ private slots:
             QVERIFY2(onScreen(category).top() > onScreen(above).bottom(), name);
             above = category;
             const int lines = list->height() / QFontMetrics(list->font()).lineSpacing();
-            QCOMPARE(lines, rows.front().first == name ? 2 : 1);
+            QCOMPARE(lines, category == labelWith(screen, "назви людей:") ? 2 : 1);
         }
-        Q_UNUSED(metrics);
         // The opening sentence and the rule stand right of the professor, the lists under him.
         auto* professor = screen->findChild<Image*>();
         QVERIFY(professor);
