@@ -47,6 +47,8 @@ public:
     void afterBuild(std::function<void()> step);
     // The label of that name, or none (noted as a problem of the screen).
     QLabel* label(const std::string& name, const char* role);
+    // The control of that name, or none (noted as a problem of the screen).
+    QWidget* control(const std::string& name, const char* role);
 
     // Connects a control's signal to the given show and hide actions.
     template <typename Sender, typename Signal>

@@ -202,6 +202,30 @@ Line::Line(Slope slope, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+Line* Line::between(QPoint from, QPoint to)
+{
+    Slope slope = Slope::Along;
+    if (from.x() != to.x() && from.y() != to.y())
+        slope = (to.x() - from.x()) * (to.y() - from.y()) > 0 ? Slope::Down : Slope::Up;
+    auto* line = new Line(slope);
+    line->m_span = QRect(qMin(from.x(), to.x()), qMin(from.y(), to.y()), qMax(1, qAbs(to.x() - from.x())),
+                         qMax(1, qAbs(to.y() - from.y())));
+    return line;
+}
+
+void Line::makeRule(Qt::Orientation orientation)
+{
+    m_slope = Slope::Along;
+    // Its row or column gives it the room across; it asks for none.
+    if (orientation == Qt::Horizontal) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    } else {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+}
+
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

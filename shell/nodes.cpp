@@ -194,6 +194,8 @@ struct BoxNode {
             if (!child)
                 continue;
             QWidget* widget = child->build(b);
+            if (auto* line = qobject_cast<Line*>(widget))
+                line->makeRule(vertical ? Qt::Horizontal : Qt::Vertical);
             // A stretch grows along its row or column only.
             if (widget->property(stretchMark).toBool())
                 widget->setSizePolicy(vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
@@ -202,9 +204,10 @@ struct BoxNode {
         }
         if (vertical) {
             for (QWidget* widget : widgets) {
-                if (box.pitch > 0)
+                const bool rule = qobject_cast<Line*>(widget);
+                if (box.pitch > 0 && !rule)
                     widget->setFixedHeight(px(box.pitch));
-                layout->addWidget(widget, 0, box.align == Align::Left ? Qt::Alignment() : horizontal(box.align));
+                layout->addWidget(widget, 0, box.align == Align::Left || rule ? Qt::Alignment() : horizontal(box.align));
             }
             return host;
         }
@@ -217,7 +220,8 @@ struct BoxNode {
             layout->addStretch(1);
         for (QWidget* widget : widgets) {
             const bool takesRoom = widget->hasHeightForWidth() || widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
-            layout->addWidget(widget, takesRoom ? 1 : 0, page::vertical(box.valign));
+            const bool rule = qobject_cast<Line*>(widget);
+            layout->addWidget(widget, takesRoom ? 1 : 0, rule ? Qt::Alignment() : page::vertical(box.valign));
         }
         if (!textTakesRoom && box.align != Align::Right)
             layout->addStretch(1);
@@ -257,6 +261,11 @@ struct CanvasNode {
         for (const Placed& placed : children) {
             QWidget* widget = placed.node->build(b);
             widget->setParent(host);
+            auto* line = qobject_cast<Line*>(widget);
+            if (line && placed.width == 0 && placed.height == 0) {
+                line->setGeometry(line->span().translated(px(placed.x), px(placed.y)));
+                continue;
+            }
             const QSize natural = widget->sizeHint();
             int width = placed.width > 0 ? px(placed.width) : natural.width();
             int height = placed.height > 0 ? px(placed.height)
@@ -283,10 +292,7 @@ struct LineNode {
 
     QWidget* build(Builder& b) const
     {
-        Line::Slope slope = Line::Slope::Along;
-        if (x1 != x2 && y1 != y2)
-            slope = (x2 - x1) * (y2 - y1) > 0 ? Line::Slope::Down : Line::Slope::Up;
-        auto* line = new Line(slope);
+        auto* line = Line::between({px(x1), px(y1)}, {px(x2), px(y2)});
         b.name(line, name);
         return line;
     }
@@ -532,8 +538,12 @@ struct BlockNode {
         auto* column = bareLayout<QVBoxLayout>(body);
         column->setSpacing(px(90));
         for (const Node& node : block.body) {
-            if (node)
-                column->addWidget(node->build(b));
+            if (!node)
+                continue;
+            QWidget* widget = node->build(b);
+            if (auto* rule = qobject_cast<Line*>(widget))
+                rule->makeRule(Qt::Horizontal);
+            column->addWidget(widget);
         }
         layout->addWidget(body, 2, 0, 1, 2);
         layout->setColumnStretch(1, 1);
@@ -662,10 +672,12 @@ struct ChoiceNode {
             entries.append(qs(entry));
         list->setEntries(entries);
         list->setFixedWidth(px(item.width));
-        QWidget* spot = pairOf(b, item.right, item.wrong);
+        QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong) : nullptr;
         b.afterBuild([&b, list, this] {
             new ChoiceItem(list, item.key, b.label(item.right, "choice label"), b.label(item.wrong, "choice label"));
         });
+        if (!spot)
+            return list;
         if (!item.pairBelow)
             return lineOf({list, spot});
         auto* host = new QWidget;
@@ -677,44 +689,103 @@ struct ChoiceNode {
     }
 };
 
+std::string memberName(const std::string& array, int index)
+{
+    return array + "(" + std::to_string(index) + ")";
+}
+
 struct OptionArrayNode {
     OptionArray item;
 
     QWidget* build(Builder& b) const
     {
-        auto* host = new QWidget;
-        auto* layout = bareLayout<QHBoxLayout>(host);
-        layout->setSpacing(px(120));
-        auto* options = new QWidget;
-        QBoxLayout* optionLayout = item.vertical ? static_cast<QBoxLayout*>(bareLayout<QVBoxLayout>(options))
-                                                 : static_cast<QBoxLayout*>(bareLayout<QHBoxLayout>(options));
-        optionLayout->setSpacing(px(item.vertical ? 30 : 180));
         auto members = std::make_shared<QList<OptionButton*>>();
-        const Font font = item.font.value_or(item.hidden ? font::toolkit : b.look().option);
-        for (std::size_t i = 0; i < item.captions.size(); ++i) {
-            const int index = i < item.indexes.size() ? item.indexes[i] : static_cast<int>(i);
-            OptionButton* option = makeOption(b, item.name + "(" + std::to_string(index) + ")", item.captions[i],
-                                              font, b.look().controlBackground);
-            if (item.width > 0)
-                option->setFixedWidth(px(item.width));
-            option->setHidden(item.hidden);
-            optionLayout->addWidget(option);
-            members->append(option);
-        }
-        layout->addWidget(options, 0, Qt::AlignVCenter);
-        layout->addStretch(1);
+        // A hidden array stands where it is given, whatever it says of its members.
+        QWidget* options = item.membersBeside || item.hidden ? buildMembers(b, *members) : nullptr;
         if (item.hidden) {
-            host->setHidden(true);
-            return host;
+            options->setHidden(true);
+            return options;
         }
-        layout->insertWidget(1, makeSpot(b, item.stack), 0, Qt::AlignVCenter);
+        QWidget* spot = item.stackBeside ? makeSpot(b, item.stack) : nullptr;
         b.afterBuild([&b, members, this] {
+            if (!item.membersBeside)
+                findMembers(b, *members);
             QList<QLabel*> stack;
             for (const Verdict& verdict : item.stack)
                 stack.append(b.label(verdict.name, "option label"));
             new OptionArrayItem(*members, stack);
         });
+        if (!options && !spot) {
+            // Nothing of it stands here: it only binds its members to its labels.
+            auto* binding = new QWidget;
+            binding->setHidden(true);
+            return binding;
+        }
+        if (!options || !spot)
+            return options ? options : spot;
+        auto* host = new QWidget;
+        if (item.stackBelow) {
+            auto* layout = bareLayout<QVBoxLayout>(host);
+            layout->setSpacing(px(30));
+            layout->addWidget(options, 0, Qt::AlignLeft);
+            layout->addWidget(spot, 0, Qt::AlignHCenter);
+            host->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            return host;
+        }
+        auto* layout = bareLayout<QHBoxLayout>(host);
+        layout->setSpacing(px(120));
+        layout->addWidget(options, 0, Qt::AlignVCenter);
+        layout->addWidget(spot, 0, Qt::AlignVCenter);
+        layout->addStretch(1);
         return host;
+    }
+
+    QWidget* buildMembers(Builder& b, QList<OptionButton*>& members) const
+    {
+        auto* options = new QWidget;
+        QBoxLayout* optionLayout = item.vertical ? static_cast<QBoxLayout*>(bareLayout<QVBoxLayout>(options))
+                                                 : static_cast<QBoxLayout*>(bareLayout<QHBoxLayout>(options));
+        optionLayout->setSpacing(px(item.vertical ? 30 : 180));
+        const Font font = item.font.value_or(item.hidden ? font::toolkit : b.look().option);
+        for (std::size_t i = 0; i < item.captions.size(); ++i) {
+            const int index = i < item.indexes.size() ? item.indexes[i] : static_cast<int>(i);
+            OptionButton* option = makeOption(b, memberName(item.name, index), item.captions[i], font,
+                                              b.look().controlBackground);
+            if (item.width > 0)
+                option->setFixedWidth(px(item.width));
+            option->setHidden(item.hidden);
+            optionLayout->addWidget(option);
+            members.append(option);
+        }
+        return options;
+    }
+
+    // The members that stand elsewhere, by their names.
+    void findMembers(Builder& b, QList<OptionButton*>& members) const
+    {
+        const std::size_t count = item.indexes.empty() ? item.stack.size() : item.indexes.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const int index = item.indexes.empty() ? static_cast<int>(i) : item.indexes[i];
+            auto* option = qobject_cast<OptionButton*>(b.control(memberName(item.name, index), "option member"));
+            if (option)
+                members.append(option);
+        }
+    }
+};
+
+struct OptionMemberNode {
+    std::string array;
+    int index;
+    std::string caption;
+    int width;
+
+    QWidget* build(Builder& b) const
+    {
+        OptionButton* option = makeOption(b, memberName(array, index), caption, b.look().option,
+                                          b.look().controlBackground);
+        if (width > 0)
+            option->setFixedWidth(px(width));
+        return option;
     }
 };
 
@@ -727,9 +798,9 @@ struct StandaloneOptionNode {
                                           b.look().controlBackground);
         if (item.width > 0)
             option->setFixedWidth(px(item.width));
-        QWidget* label = makeSpot(b, {item.label});
+        QWidget* label = item.labelBeside ? makeSpot(b, {item.label}) : nullptr;
         b.afterBuild([&b, option, this] { new StandaloneOptionItem(option, b.label(item.label.name, "option label")); });
-        return lineOf({option, label});
+        return label ? lineOf({option, label}) : option;
     }
 };
 
@@ -760,6 +831,7 @@ Node canvas(Size size, std::vector<Placed> children) { return make<CanvasNode>(s
 Placed at(int x, int y, Node node) { return {x, y, 0, 0, std::move(node)}; }
 Placed at(int x, int y, int width, int height, Node node) { return {x, y, width, height, std::move(node)}; }
 Node line(int x1, int y1, int x2, int y2, std::string name) { return make<LineNode>(x1, y1, x2, y2, std::move(name)); }
+Node rule(std::string name) { return line(0, 0, 0, 0, std::move(name)); }
 
 Node grid(Grid grid) { return make<GridNode>(std::move(grid)); }
 Node rowsInColumns(int columns, std::vector<std::vector<Node>> rows, Grid layout)
@@ -844,6 +916,10 @@ Node typedReward(TypedReward item) { return make<TypedRewardNode>(std::move(item
 Node worked(Worked item) { return make<WorkedNode>(std::move(item)); }
 Node choice(Choice item) { return make<ChoiceNode>(std::move(item)); }
 Node optionArray(OptionArray item) { return make<OptionArrayNode>(std::move(item)); }
+Node option(std::string array, int index, std::string caption, int width)
+{
+    return make<OptionMemberNode>(std::move(array), index, std::move(caption), width);
+}
 Node standaloneOption(StandaloneOption item) { return make<StandaloneOptionNode>(std::move(item)); }
 
 } // namespace page

@@ -180,8 +180,13 @@ struct Placed {
 Node canvas(Size size, std::vector<Placed> children);
 Placed at(int x, int y, Node node);
 Placed at(int x, int y, int width, int height, Node node);
-// A black line one pixel wide, in its canvas's coordinates.
+// A black line one pixel wide. In a canvas its ends are taken from the point
+// it is placed at (at(0, 0, line(...)): in the canvas's coordinates), and its
+// box is the box of its ends, at least one pixel thick; in a row or a column
+// it is a rule of one pixel across the room of its column or row.
 Node line(int x1, int y1, int x2, int y2, std::string name = {});
+// A rule across its column (or, in a row, from top to bottom).
+Node rule(std::string name = {});
 
 // A grid of cells; an empty Node leaves its cell empty.
 struct Grid {
@@ -380,10 +385,17 @@ struct Choice {
     int width = 1695;
     bool pairBelow = false;     // the pair under the list rather than right of it
     std::optional<Font> font;   // the list's own font, where the look's does not hold
+    bool pairBeside = true;     // false: the pair stands elsewhere, as its own node
 };
 Node choice(Choice item);
 
 // A row (or column) of option buttons that drives a verdict stack.
+//
+// The stack may stand elsewhere as its own node (verdicts(...) with the same
+// names), and so may the members: each an option(...) node of the array's
+// name, bound by name; the members are then those of `indexes` (empty: one per
+// label of the stack, 0, 1, 2, ...) and `captions` is not used. Where neither
+// stands beside, the array itself takes no room.
 struct OptionArray {
     std::string name;                    // the control array, "Option1"
     std::vector<std::string> captions;   // Index 0 first
@@ -395,8 +407,13 @@ struct OptionArray {
     // Hidden from the start and never shown: the members are in the toolkit's
     // font (unless given one), take no room and judge nothing.
     bool hidden = false;
+    bool stackBeside = true;             // false: the stack stands elsewhere, as its own node
+    bool stackBelow = false;             // the stack under the middle of the members
+    bool membersBeside = true;           // false: each member stands elsewhere, as option(name, index, ...)
 };
 Node optionArray(OptionArray item);
+// A member of an option array whose members stand elsewhere ("Option1", 3: `Option1(3)`).
+Node option(std::string array, int index, std::string caption, int width = 0);
 
 // One option button that shows its own label.
 struct StandaloneOption {
@@ -405,6 +422,7 @@ struct StandaloneOption {
     Verdict label;
     int width = 0;                       // twips; 0: its natural width
     std::optional<Font> font;
+    bool labelBeside = true;             // false: the label stands elsewhere, as its own node
 };
 Node standaloneOption(StandaloneOption item);
 
