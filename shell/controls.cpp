@@ -170,7 +170,8 @@ OptionButton* OptionButton::neighbour(bool forward) const
         if (!widget || widget == this)
             return nullptr;
         auto* option = qobject_cast<OptionButton*>(widget);
-        if (option && option->group() == group() && option->window() == window())
+        if (option && option->group() == group() && option->window() == window()
+            && option->isVisibleTo(window()) && option->isEnabled())
             return option;
     }
 }

@@ -97,7 +97,7 @@ private:
 };
 
 // An option button of a screen's one option group. The arrow keys move the
-// dot to the neighbouring option in keyboard order.
+// dot to the neighbouring visible, enabled option in keyboard order.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:

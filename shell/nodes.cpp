@@ -142,24 +142,25 @@ QWidget* lineOf(std::initializer_list<QWidget*> widgets, int spacing = 90)
     return host;
 }
 
-QLineEdit* makeBox(Builder& b, const std::string& name, int width)
+QLineEdit* makeBox(Builder& b, const std::string& name, int width, const std::optional<Font>& font)
 {
     auto* box = new QLineEdit;
     b.name(box, name);
-    box->setFont(toQFont(b.look().box));
+    box->setFont(toQFont(font.value_or(b.look().box)));
     box->setMaxLength(INT_MAX);
     box->setFixedWidth(px(width));
     return box;
 }
 
 // The verdict pair of an item, or none where it has no labels of its own.
-QWidget* pairOf(Builder& b, const std::string& right, const std::string& wrong)
+QWidget* pairOf(Builder& b, const std::string& right, const std::string& wrong,
+                std::optional<Colour> rightColour = {}, std::optional<Colour> wrongColour = {})
 {
     std::vector<Verdict> labels;
     if (!right.empty())
-        labels.push_back(yes(right));
+        labels.push_back(yes(right, rightColour));
     if (!wrong.empty())
-        labels.push_back(no(wrong));
+        labels.push_back(no(wrong, wrongColour));
     return labels.empty() ? nullptr : makeSpot(b, labels);
 }
 
@@ -494,6 +495,7 @@ struct BlockNode {
 
     QWidget* build(Builder& b) const
     {
+        const LookScope scope(b, block.look);
         QWidget* host = reading ? static_cast<QWidget*>(new ReadingBlock) : new ExerciseBlock;
         auto* layout = bareLayout<QGridLayout>(host);
         layout->setHorizontalSpacing(px(120));
@@ -583,7 +585,7 @@ struct CheckNode {
         if (item.caption.empty()) {
             box->setFixedSize(px(255), px(255));
         } else {
-            box->setFont(toQFont(b.look().check));
+            box->setFont(toQFont(item.font.value_or(b.look().check)));
             applyBackground(box, b.look().controlBackground);
         }
         QWidget* label = item.labelBeside ? makeSpot(b, {item.label}) : nullptr;
@@ -597,8 +599,8 @@ struct TypedNode {
 
     QWidget* build(Builder& b) const
     {
-        QLineEdit* box = makeBox(b, item.box, item.width);
-        QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong) : nullptr;
+        QLineEdit* box = makeBox(b, item.box, item.width, item.font);
+        QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong, item.rightColour, item.wrongColour) : nullptr;
         b.afterBuild([&b, box, this] {
             new TypedItem(box, qs(item.key), b.label(item.right, "typed label"), b.label(item.wrong, "typed label"));
         });
@@ -611,7 +613,7 @@ struct TypedRewardNode {
 
     QWidget* build(Builder& b) const
     {
-        QLineEdit* box = makeBox(b, item.box, item.width);
+        QLineEdit* box = makeBox(b, item.box, item.width, item.font);
         QWidget* spot = pairOf(b, item.right, item.wrong);
         b.afterBuild([&b, box, this] {
             new TypedRewardItem(box, qs(item.key), b.label(item.saying, "reward saying"),
@@ -626,7 +628,7 @@ struct WorkedNode {
 
     QWidget* build(Builder& b) const
     {
-        QLineEdit* box = makeBox(b, item.box, item.width);
+        QLineEdit* box = makeBox(b, item.box, item.width, {});
         box->setText(qs(item.text));
         box->setCursorPosition(0);
         Verdict label = yes(item.label);
@@ -648,7 +650,7 @@ struct ChoiceNode {
     {
         auto* list = new ChoiceBox;
         b.name(list, item.list);
-        list->setFont(toQFont(b.look().list));
+        list->setFont(toQFont(item.font.value_or(b.look().list)));
         QStringList entries;
         for (const std::string& entry : item.entries)
             entries.append(qs(entry));
@@ -682,18 +684,24 @@ struct OptionArrayNode {
                                                  : static_cast<QBoxLayout*>(bareLayout<QHBoxLayout>(options));
         optionLayout->setSpacing(px(item.vertical ? 30 : 180));
         auto members = std::make_shared<QList<OptionButton*>>();
+        const Font font = item.font.value_or(item.hidden ? font::toolkit : b.look().option);
         for (std::size_t i = 0; i < item.captions.size(); ++i) {
             const int index = i < item.indexes.size() ? item.indexes[i] : static_cast<int>(i);
             OptionButton* option = makeOption(b, item.name + "(" + std::to_string(index) + ")", item.captions[i],
-                                              b.look().option, b.look().controlBackground);
+                                              font, b.look().controlBackground);
             if (item.width > 0)
                 option->setFixedWidth(px(item.width));
+            option->setHidden(item.hidden);
             optionLayout->addWidget(option);
             members->append(option);
         }
         layout->addWidget(options, 0, Qt::AlignVCenter);
-        layout->addWidget(makeSpot(b, item.stack), 0, Qt::AlignVCenter);
         layout->addStretch(1);
+        if (item.hidden) {
+            host->setHidden(true);
+            return host;
+        }
+        layout->insertWidget(1, makeSpot(b, item.stack), 0, Qt::AlignVCenter);
         b.afterBuild([&b, members, this] {
             QList<QLabel*> stack;
             for (const Verdict& verdict : item.stack)
@@ -709,7 +717,8 @@ struct StandaloneOptionNode {
 
     QWidget* build(Builder& b) const
     {
-        OptionButton* option = makeOption(b, item.name, item.caption, b.look().option, b.look().controlBackground);
+        OptionButton* option = makeOption(b, item.name, item.caption, item.font.value_or(b.look().option),
+                                          b.look().controlBackground);
         if (item.width > 0)
             option->setFixedWidth(px(item.width));
         QWidget* label = makeSpot(b, {item.label});

@@ -286,6 +286,7 @@ struct Block {
     std::string pencils;              // the control name of the pencils picture
     std::vector<Caption> instruction; // one label, or a few in a row
     std::vector<Node> body;           // text, column heads and items, top to bottom
+    std::optional<Look> look;         // the block's own look, for its title, instruction and items
 };
 // An exercise block: the pencils, the title in brown, the instruction, the items.
 Node exerciseBlock(Block block);
@@ -329,6 +330,7 @@ struct Check {
     CheckMode mode = CheckMode::Toggle;
     Verdict label;
     bool labelBeside = true;  // false: the label stands elsewhere, as its own node
+    std::optional<Font> font; // the caption's own font, where the look's does not hold
 };
 Node check(Check check);
 
@@ -340,6 +342,9 @@ struct Typed {
     std::string wrong;        // "неправильно" label
     int width = 975;          // twips
     bool pairBeside = true;   // false: the pair stands elsewhere, as its own node
+    std::optional<Font> font; // the box's own font, where the look's does not hold
+    std::optional<Colour> rightColour;   // the pair's own colours, where the look's do not hold
+    std::optional<Colour> wrongColour;
 };
 Node typed(Typed item);
 
@@ -351,6 +356,7 @@ struct TypedReward {
     std::string right = "L55";     // empty: no verdict pair
     std::string wrong = "La55";
     int width = 975;
+    std::optional<Font> font;
 };
 Node typedReward(TypedReward item);
 
@@ -373,6 +379,7 @@ struct Choice {
     std::string wrong;
     int width = 1695;
     bool pairBelow = false;     // the pair under the list rather than right of it
+    std::optional<Font> font;   // the list's own font, where the look's does not hold
 };
 Node choice(Choice item);
 
@@ -384,6 +391,10 @@ struct OptionArray {
     std::vector<Verdict> stack;          // one label per option, in option order
     bool vertical = false;
     int width = 0;                       // twips, each member; 0: its natural width
+    std::optional<Font> font;            // the members' own font, where the look's does not hold
+    // Hidden from the start and never shown: the members are in the toolkit's
+    // font (unless given one), take no room and judge nothing.
+    bool hidden = false;
 };
 Node optionArray(OptionArray item);
 
@@ -393,6 +404,7 @@ struct StandaloneOption {
     std::string caption;
     Verdict label;
     int width = 0;                       // twips; 0: its natural width
+    std::optional<Font> font;
 };
 Node standaloneOption(StandaloneOption item);
 
