@@ -42,6 +42,8 @@ Catalogue textbookCatalogue()
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);
+    c.define("g", &formation_spelling::g);
+    c.define("g2_vpr", &formation_spelling::g2_vpr);
     return c;
 }
 

@@ -10,4 +10,8 @@ page::ScreenDefinition prav();
 page::ScreenDefinition suf();
 page::ScreenDefinition suf_vpr();
 
+// The lesson on patronymics and its exercise page.
+page::ScreenDefinition g();
+page::ScreenDefinition g2_vpr();
+
 } // namespace formation_spelling
