@@ -53,6 +53,8 @@ Catalogue textbookCatalogue()
     c.define("morf", &formation_spelling::morf);
     c.define("ski", &formation_spelling::ski);
     c.define("s2", &formation_spelling::s2);
+    c.define("g", &formation_spelling::g);
+    c.define("g2_vpr", &formation_spelling::g2_vpr);
     return c;
 }
 
