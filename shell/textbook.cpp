@@ -35,6 +35,8 @@ Catalogue textbookCatalogue()
     // Noun and its categories.
     c.define("im", &categories::im);
     c.define("cast_im_vpr", &categories::cast_im_vpr);
+    c.define("ist", &categories::ist);
+    c.define("ist_vpr", &categories::ist_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
     // Case, group and declension.
@@ -51,6 +53,8 @@ Catalogue textbookCatalogue()
     c.define("morf", &formation_spelling::morf);
     c.define("ski", &formation_spelling::ski);
     c.define("s2", &formation_spelling::s2);
+    c.define("g", &formation_spelling::g);
+    c.define("g2_vpr", &formation_spelling::g2_vpr);
     return c;
 }
 

@@ -17,4 +17,8 @@ page::ScreenDefinition morf();
 page::ScreenDefinition ski();
 page::ScreenDefinition s2();
 
+// The lesson on patronymics and its exercise page.
+page::ScreenDefinition g();
+page::ScreenDefinition g2_vpr();
+
 } // namespace formation_spelling
