@@ -139,9 +139,8 @@ Screen* Builder::build()
         QWidget* placed = canvas(d.client, d.onWindow)->build(*this);
         for (QWidget* control : placed->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect box = control->geometry();
-            control->setParent(m_screen);
+            control->setParent(m_screen);   // shows with the screen, unless hidden on purpose
             control->setGeometry(box);
-            control->show();
             control->raise();
         }
         delete placed;

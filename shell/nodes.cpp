@@ -63,6 +63,17 @@ Layout* bareLayout(QWidget* host)
     return layout;
 }
 
+// A label's box and background, as its options give them.
+void shapeLabel(QLabel* label, const Text& options)
+{
+    if (options.width > 0)
+        label->setFixedWidth(px(options.width));
+    if (options.clip)
+        label->setFixedSize(px(options.width), px(options.height));
+    if (options.opaque)
+        applyBackground(label, colour::buttonFace);
+}
+
 // A plain label as the screens use it: the text exactly as written, wrapped
 // at word boundaries inside its box.
 QLabel* makeLabel(QLabel* label, const std::string& text, const Style& style, const Text& options)
@@ -72,12 +83,7 @@ QLabel* makeLabel(QLabel* label, const std::string& text, const Style& style, co
     label->setWordWrap(options.wrap);
     label->setAlignment(horizontal(options.align) | Qt::AlignTop);
     applyStyle(label, style);
-    if (options.width > 0)
-        label->setFixedWidth(px(options.width));
-    if (options.clip)
-        label->setFixedSize(px(options.width), px(options.height));
-    if (options.opaque)
-        applyBackground(label, colour::buttonFace);
+    shapeLabel(label, options);
     return label;
 }
 
@@ -134,12 +140,7 @@ QLabel* makeRichLabel(const std::vector<Run>& runs, const Text& options, bool se
     label->setAlignment(horizontal(options.align) | Qt::AlignTop);
     if (!runs.empty())
         applyStyle(label, runs.front().style);
-    if (options.width > 0)
-        label->setFixedWidth(px(options.width));
-    if (options.clip)
-        label->setFixedSize(px(options.width), px(options.height));
-    if (options.opaque)
-        applyBackground(label, colour::buttonFace);
+    shapeLabel(label, options);
     return label;
 }
 

@@ -271,7 +271,7 @@ struct Paragraph {
 // text. The picture stays an image control of its own.
 struct Flow {
     std::string picture;                 // the image control's name
-    Picture which;
+    Picture which{};
     Size size;                           // twips
     std::vector<Paragraph> paragraphs;
     int gap = 150;                       // twips between the picture and the text beside it
@@ -462,7 +462,8 @@ struct OptionArray {
     bool membersBeside = true;           // false: each member stands elsewhere, as option(name, index, ...)
 };
 Node optionArray(OptionArray item);
-// A member of an option array whose members stand elsewhere ("Option1", 3: `Option1(3)`).
+// A member of an option array whose members stand elsewhere ("Option1", 3: `Option1(3)`), in the
+// look's option font.
 Node option(std::string array, int index, std::string caption, int width = 0);
 
 // One option button that shows its own label.
