@@ -51,6 +51,8 @@ Catalogue textbookCatalogue()
     c.define("morf", &formation_spelling::morf);
     c.define("ski", &formation_spelling::ski);
     c.define("s2", &formation_spelling::s2);
+    c.define("ne", &formation_spelling::ne);
+    c.define("ne_vpr", &formation_spelling::ne_vpr);
     return c;
 }
 

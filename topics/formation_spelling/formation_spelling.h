@@ -17,4 +17,8 @@ page::ScreenDefinition morf();
 page::ScreenDefinition ski();
 page::ScreenDefinition s2();
 
+// The lesson on writing не with nouns and its exercise page.
+page::ScreenDefinition ne();
+page::ScreenDefinition ne_vpr();
+
 } // namespace formation_spelling
