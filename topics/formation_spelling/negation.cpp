@@ -88,7 +88,7 @@ std::vector<Node> synonymCells(const Synonym& s)
 {
     return {
         label(s.prompt, itemText, {.name = s.promptLabel, .wrap = false}),
-        typed({.box = s.box, .key = s.key, .right = s.right, .wrong = s.wrong, .width = 1800}),
+        typed({.box = s.box, .key = s.key, .right = s.right, .wrong = s.wrong, .width = 1995}),
     };
 }
 
@@ -199,8 +199,8 @@ ScreenDefinition ne_vpr()
         .pencils = "Image2",
         .instruction = {{"Доберіть до слів синоніми  з префіксом не-."}},
         .body = {row({rowsInColumns(2, std::move(synonymRows),
-                                    {.hspacing = 120, .vspacing = 150, .columnWidths = {750, 3060, 240, 1380, 3060}})},
-                     {.indent = 600})},
+                                    {.hspacing = 120, .vspacing = 150, .columnWidths = {750, 3300, 120, 1380, 3300}})},
+                     {.indent = 450})},
     });
 
     const Node sweepstake = exerciseBlock({
