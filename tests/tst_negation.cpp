@@ -6,6 +6,8 @@
 #include "controls.h"
 
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 using namespace support;
@@ -450,7 +452,6 @@ private slots:
         QTest::newRow("2, two blanks after синоніми") << "Доберіть до слів синоніми  з префіксом не-." << false << text;
         QTest::newRow("3, two blanks after списку, in black") << "Виберіть із списку  правильно записане слово." << true
                                                               << black;
-        QTest::newRow("4") << "Поставте цифру 1, якщо слово пишеться разом, цифру 2 - якщо окремо" << false << text;
     }
 
     void instructions()
@@ -465,6 +466,54 @@ private slots:
         QCOMPARE(label->font().italic(), italic);
         QCOMPARE(label->font().pointSizeF(), 9.75);
         QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    }
+
+    // Block 4's instruction: a bold line, and under it an italic one.
+    void theCipherInstructionHasAnItalicSecondLine()
+    {
+        QVERIFY(open(exercises));
+        QLabel* instruction = nullptr;
+        QTextDocument document;
+        for (QLabel* label : registry->live(exercises)->findChildren<QLabel*>()) {
+            if (label->textFormat() != Qt::RichText)
+                continue;
+            document.setHtml(label->text());
+            if (document.toPlainText().startsWith(QStringLiteral("Поставте")))
+                instruction = label;
+        }
+        QVERIFY(instruction);
+        document.setHtml(instruction->text());
+        QCOMPARE(document.toPlainText(),
+                 QStringLiteral("Поставте цифру 1, якщо слово пишеться разом, цифру 2 - якщо окремо\n"
+                                "(розділові знаки упускайте)."));
+        QList<std::pair<QString, QFont>> parts;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.text().trimmed().isEmpty())
+                    parts.append({fragment.text(), fragment.charFormat().font()});
+            }
+        }
+        QCOMPARE(parts.size(), 2);
+        QVERIFY(parts[0].first.endsWith(QStringLiteral("якщо окремо")));
+        QVERIFY(parts[0].second.bold() && !parts[0].second.italic());
+        QCOMPARE(parts[1].first, QStringLiteral("(розділові знаки упускайте)."));
+        QVERIFY(parts[1].second.italic());
+        QCOMPARE(parts[1].second.pointSizeF(), 9.75);
+        QCOMPARE(leftOf(instruction), leftOf(withText(exercises, "Шифрувальник")));
+    }
+
+    // Block 5's instruction breaks after "поряд.", at the left under the title.
+    void theOddOneInstructionBreaksOverTwoLines()
+    {
+        QVERIFY(open(exercises));
+        QLabel* instruction =
+            withText(exercises, "Знайдіть четверте \"зайве\", впишіть його поряд. Поясніть вживання не з іменниками.");
+        QVERIFY(instruction);
+        QVERIFY(instruction->font().bold() && !instruction->font().italic());
+        QCOMPARE(linesOf(instruction), (QStringList{"Знайдіть четверте \"зайве\", впишіть його поряд. ",
+                                                   "Поясніть вживання не з іменниками."}));
+        QCOMPARE(leftOf(instruction), leftOf(withText(exercises, "Зайвина")));
     }
 
     // ---------------------------------------------------------------- block 1: the shared pair

@@ -73,7 +73,10 @@ Node listOverPair(Choice item)
 Node besideList(std::string text) { return column({said(std::move(text))}, {.top = 45}); }
 
 // The cipher's text breaks over two lines after "не/товариш,".
-constexpr int cipherWidth = 7950;
+constexpr int cipherWidth = 8100;
+
+// Block 5's instruction breaks over two lines after "поряд.".
+constexpr int oddInstructionWidth = 5100;
 
 struct Synonym {
     const char* prompt;
@@ -177,6 +180,8 @@ ScreenDefinition ne_vpr()
             verdicts({yes("p1"), no("n1")}),
         }, {.spacing = 90, .indent = 855})},
         .look = trapLook,
+        .picture = picture("Image6", Picture::owl_teacher, {2415, 2535}),
+        .bodyBeside = 1,
     });
 
     static const Synonym synonyms[] = {
@@ -241,9 +246,10 @@ ScreenDefinition ne_vpr()
     const Node cipher = exerciseBlock({
         .title = {"Шифрувальник"},
         .pencils = "Image4",
-        .instruction = {{"Поставте цифру 1, якщо слово пишеться разом, цифру 2 - якщо окремо"}},
+        .instruction = {{.runs = {run({font::bold}, "Поставте цифру 1, якщо слово пишеться разом, цифру 2 - якщо "
+                                                    "окремо"),
+                                  lineBreak(), run({font::italic}, "(розділові знаки упускайте).")}}},
         .body = {column({
-            label("(розділові знаки упускайте).", {font::italic}),
             label(" Не/забудка, не/догляд,  не/роса, а сльоза, не/знайомець, ситий голодному не/товариш, "
                   "не/сподіванка, не/підкупність, не/чисть, не/плаче, а сміється.",
                   itemText, {.width = cipherWidth}),
@@ -251,7 +257,7 @@ ScreenDefinition ne_vpr()
                 label("Шифр:", {font::bold}, {.wrap = false}),
                 typed({.box = "Text11", .key = "112121112", .right = "p41", .wrong = "n41", .width = 1500}),
             }, {.spacing = 120, .valign = VAlign::Centre}),
-        }, {.spacing = 120, .indent = 855})},
+        }, {.spacing = 120, .indent = 855, .top = 60})},
     });
 
     static const OddRow oddRows[] = {
@@ -271,7 +277,8 @@ ScreenDefinition ne_vpr()
     const Node oddOne = exerciseBlock({
         .title = {"Зайвина"},
         .pencils = "Image5",
-        .instruction = {{"Знайдіть четверте \"зайве\", впишіть його поряд. Поясніть вживання не з іменниками."}},
+        .instruction = {{.text = "Знайдіть четверте \"зайве\", впишіть його поряд. Поясніть вживання не з іменниками.",
+                         .width = oddInstructionWidth}},
         .body = {row({grid({.rows = std::move(odd), .hspacing = 240, .vspacing = 150})}, {.indent = 855})},
     });
 
@@ -293,7 +300,7 @@ ScreenDefinition ne_vpr()
         .bar = Buttons{.colour = colour::peach,
                        .buttons = {button("Command1", "повернутися", {hide("ne_vpr")}, {.face = face::paleYellow})}},
         .content = column({
-            row({picture("Image6", Picture::owl_teacher, {2415, 2535}), trap}, {.spacing = 240}),
+            trap,
             duel,
             sweepstake,
             cipher,
