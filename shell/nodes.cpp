@@ -660,9 +660,12 @@ struct BlockNode {
         auto* instruction = new QWidget;
         auto* line = bareLayout<QHBoxLayout>(instruction);
         line->setSpacing(px(60));
+        // A lone instruction takes the line, unless it keeps to a width of its
+        // own: then, as several do, it stands at the left.
+        const bool takesLine = block.instruction.size() == 1 && block.instruction.front().width == 0;
         for (const Caption& part : block.instruction)
-            line->addWidget(makeCaption(b, part, b.look().instruction), block.instruction.size() == 1 ? 1 : 0);
-        if (block.instruction.size() != 1)
+            line->addWidget(makeCaption(b, part, b.look().instruction), takesLine ? 1 : 0);
+        if (!takesLine)
             line->addStretch(1);
         head->addWidget(instruction, 1, 1, Qt::AlignTop);
 
