@@ -57,7 +57,28 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 int Label::heightForWidth(int width) const
 {
-    return QLabel::heightForWidth(qMin(width, maximumWidth()));
+    width = qMin(width, maximumWidth());
+    if (m_measuredText != text()) {
+        m_measuredText = text();
+        m_measureCount = 0;
+    }
+    const int known = qMin(m_measureCount, int(m_measures.size()));
+    for (int i = 0; i < known; ++i) {
+        if (m_measures[i].width == width)
+            return m_measures[i].height;
+    }
+    const int height = QLabel::heightForWidth(width);
+    m_measures[m_measureCount % m_measures.size()] = {width, height};
+    ++m_measureCount;
+    return height;
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    // A new font or style measures differently.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_measureCount = 0;
+    QLabel::changeEvent(event);
 }
 
 // ---------------------------------------------------------------- ClickableLabel

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QCheckBox>
+
+#include <array>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +17,22 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // Layouts ask a wrapping label for its height at a handful of widths, many
+    // times over while a screen is laid out; each answer lays the text out
+    // anew, so the label keeps the last few.
     int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Measure {
+        int width;
+        int height;
+    };
+    mutable QString m_measuredText;
+    mutable std::array<Measure, 4> m_measures{};
+    mutable int m_measureCount = 0;
 };
 
 // A label of a fixed box that shows only what of its text fits.
