@@ -30,9 +30,9 @@ void Builder::name(QObject* control, const std::string& name)
     if (name.empty())
         return;
     const QString text = qs(name);
-    if (m_names.contains(text))
+    if (m_named.contains(text))
         m_screen->addProblem(QStringLiteral("the name %1 stands twice").arg(text));
-    m_names.insert(text);
+    m_named.insert(text, control);
     control->setObjectName(text);
 }
 
@@ -41,11 +41,25 @@ void Builder::afterBuild(std::function<void()> step)
     m_steps.push_back(std::move(step));
 }
 
+template <typename T>
+QList<T*> Builder::named(const QString& name) const
+{
+    // The controls of the screen that bear the name: as a search of the
+    // screen's tree would find them, without searching it for every item.
+    QList<T*> found;
+    for (auto it = m_named.constFind(name); it != m_named.cend() && it.key() == name; ++it) {
+        auto* control = qobject_cast<T*>(it.value().data());
+        if (control && control->objectName() == name && m_screen->isAncestorOf(control))
+            found.prepend(control);
+    }
+    return found;
+}
+
 QLabel* Builder::label(const std::string& name, const char* role)
 {
     if (name.empty())
         return nullptr;
-    const QList<QLabel*> found = m_screen->findChildren<QLabel*>(qs(name));
+    const QList<QLabel*> found = named<QLabel>(qs(name));
     if (found.size() != 1) {
         m_screen->addProblem(QStringLiteral("%1 %2: %3 such labels").arg(QLatin1String(role), qs(name)).arg(found.size()));
         return nullptr;
@@ -55,7 +69,7 @@ QLabel* Builder::label(const std::string& name, const char* role)
 
 QWidget* Builder::control(const std::string& name, const char* role)
 {
-    const QList<QWidget*> found = m_screen->findChildren<QWidget*>(qs(name));
+    const QList<QWidget*> found = named<QWidget>(qs(name));
     if (found.size() != 1) {
         m_screen->addProblem(QStringLiteral("%1 %2: %3 such controls").arg(QLatin1String(role), qs(name)).arg(found.size()));
         return nullptr;

@@ -3,8 +3,9 @@
 
 #include "page.h"
 
+#include <QHash>
 #include <QObject>
-#include <QSet>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -55,10 +56,14 @@ public:
     void navigate(Sender* sender, Signal signal, Actions actions);
 
 private:
+    template <typename T>
+    QList<T*> named(const QString& name) const;
+
     const ScreenDefinition& m_definition;
     Navigator* m_navigator;
     Screen* m_screen = nullptr;
-    QSet<QString> m_names;
+    // Every control named so far, by its name (a name given twice holds both).
+    QMultiHash<QString, QPointer<QObject>> m_named;
     std::vector<std::function<void()>> m_steps;
     std::vector<Look> m_looks;
 };

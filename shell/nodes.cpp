@@ -63,6 +63,33 @@ Layout* bareLayout(QWidget* host)
     return layout;
 }
 
+// Whether the widget's height depends on its width, as its layout would tell
+// (QWidget::hasHeightForWidth), without the layout measuring its items for it:
+// while a screen is built, every answer of a layout would be thrown away as
+// the next child is added.
+bool heightForWidth(const QWidget* widget);
+
+bool heightForWidth(QLayoutItem* item)
+{
+    if (const QWidget* widget = item->widget())
+        return !item->isEmpty() && heightForWidth(widget);
+    if (QLayout* layout = item->layout()) {
+        for (int i = 0; i < layout->count(); ++i) {
+            if (heightForWidth(layout->itemAt(i)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool heightForWidth(const QWidget* widget)
+{
+    QLayout* layout = widget->layout();
+    if (!layout || (!qobject_cast<QBoxLayout*>(layout) && !qobject_cast<QGridLayout*>(layout)))
+        return widget->hasHeightForWidth();
+    return heightForWidth(static_cast<QLayoutItem*>(layout));
+}
+
 // A label's box and background, as its options give them.
 void shapeLabel(QLabel* label, const Text& options)
 {
@@ -263,12 +290,12 @@ struct BoxNode {
         // In a row, wrapping text takes the room that is left; otherwise the
         // children keep their natural widths, aligned as the row says.
         const bool textTakesRoom = std::any_of(widgets.begin(), widgets.end(), [](QWidget* w) {
-            return w->hasHeightForWidth() || w->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
+            return heightForWidth(w) || w->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
         });
         if (!textTakesRoom && box.align != Align::Left)
             layout->addStretch(1);
         for (QWidget* widget : widgets) {
-            const bool takesRoom = widget->hasHeightForWidth() || widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
+            const bool takesRoom = heightForWidth(widget) || widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
             const bool rule = qobject_cast<Line*>(widget);
             layout->addWidget(widget, takesRoom ? 1 : 0, rule ? Qt::Alignment() : page::vertical(box.valign));
         }
