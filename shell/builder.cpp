@@ -1,5 +1,6 @@
 #include "builder.h"
 
+#include "controls.h"
 #include "look.h"
 #include "screen.h"
 #include "units.h"
@@ -80,6 +81,8 @@ QWidget* Builder::control(const std::string& name, const char* role)
 Screen* Builder::build()
 {
     const ScreenDefinition& d = m_definition;
+    // Each screen measures its own texts.
+    Label::forgetSharedMeasures();
     const QSize client(px(d.client.width), px(d.client.height));
     m_screen = new Screen(qs(d.name), client);
     applyBackground(m_screen, d.background);

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,13 +56,111 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 // ---------------------------------------------------------------- Label
 
+namespace {
+
+// A text measured in a font with the given flags, as QFontMetrics::boundingRect gives it.
+struct TextKey {
+    QFont font;
+    int flags;
+    QString text;
+    bool operator==(const TextKey&) const = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.flags, key.text);
+}
+
+QHash<TextKey, QRect>& sharedMeasures()
+{
+    static QHash<TextKey, QRect> measures;
+    return measures;
+}
+
+} // namespace
+
+void Label::forgetSharedMeasures()
+{
+    sharedMeasures().clear();
+}
+
+Label::Inputs Label::inputs() const
+{
+    Inputs in;
+    in.text = text();
+    in.font = font();
+    in.format = textFormat();
+    in.alignment = alignment();
+    in.wrap = wordWrap();
+    in.margin = margin();
+    in.indent = indent();
+    in.frame = frameWidth();
+    in.contents = contentsMargins();
+    in.minimum = minimumSize();
+    in.maximum = maximumSize();
+    in.policy = sizePolicy();
+    in.shortcut = buddy() && in.text.contains(QLatin1Char('&'));
+    in.style = style();
+    return in;
+}
+
+void Label::checkMeasures() const
+{
+    Inputs now = inputs();
+    if (now == m_inputs)
+        return;
+    m_inputs = std::move(now);
+    m_hintsKnown = false;
+    m_measureCount = 0;
+}
+
+bool Label::measureUnwrapped() const
+{
+    // As QLabel measures it: the text in a box 2000 pixels wide (its own
+    // width when it cannot wrap), with neither margin nor indent here.
+    const Inputs& in = m_inputs;
+    const bool plain = in.format == Qt::PlainText || (in.format == Qt::AutoText && !Qt::mightBeRichText(in.text));
+    if (!plain || in.wrap || in.margin != 0 || in.indent > 0 || in.frame != 0 || in.shortcut)
+        return false;
+    const int flags = int(in.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const TextKey key{in.font, flags, in.text};
+    auto& shared = sharedMeasures();
+    auto known = shared.constFind(key);
+    if (known == shared.cend()) {
+        const int width = 2000 - (in.contents.left() + in.contents.right());
+        known = shared.insert(key, fontMetrics().boundingRect(0, 0, width, 2000, flags, in.text));
+    }
+    const QSize size = (known->size() + QSize(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom()))
+                           .expandedTo(in.minimum);
+    m_hint = size;
+    m_minimumHint = size;
+    return true;
+}
+
+QSize Label::minimumSizeHint() const
+{
+    ensurePolished();
+    checkMeasures();
+    if (!m_hintsKnown) {
+        if (!measureUnwrapped()) {
+            m_minimumHint = QLabel::minimumSizeHint();
+            m_hint = QLabel::sizeHint();
+        }
+        m_hintsKnown = true;
+    }
+    return m_minimumHint;
+}
+
+QSize Label::sizeHint() const
+{
+    minimumSizeHint();
+    return m_hint;
+}
+
 int Label::heightForWidth(int width) const
 {
     width = qMin(width, maximumWidth());
-    if (m_measuredText != text()) {
-        m_measuredText = text();
-        m_measureCount = 0;
-    }
+    checkMeasures();
     const int known = qMin(m_measureCount, int(m_measures.size()));
     for (int i = 0; i < known; ++i) {
         if (m_measures[i].width == width)
@@ -71,14 +170,6 @@ int Label::heightForWidth(int width) const
     m_measures[m_measureCount % m_measures.size()] = {width, height};
     ++m_measureCount;
     return height;
-}
-
-void Label::changeEvent(QEvent* event)
-{
-    // A new font or style measures differently.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_measureCount = 0;
-    QLabel::changeEvent(event);
 }
 
 // ---------------------------------------------------------------- ClickableLabel

@@ -13,24 +13,58 @@
 // A label of a screen: its text wraps inside the label's own box, so a label
 // of a fixed width is as tall as its text needs at that width, whatever room
 // its layout offers.
+//
+// Measuring a text lays it out anew each time, and layouts ask a label for
+// its sizes many times over while a screen is laid out; QLabel forgets its
+// answers whenever it is touched (a buddy set, a style polished) though
+// nothing it measures has changed. A Label keeps its sizes and its last few
+// heights for as long as its text, font, format and box stay the same, and a
+// text that does not wrap is measured once for all the labels of a screen
+// that show it in the same font (the verdict labels of a page).
 class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
-    // Layouts ask a wrapping label for its height at a handful of widths, many
-    // times over while a screen is laid out; each answer lays the text out
-    // anew, so the label keeps the last few.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
-protected:
-    void changeEvent(QEvent* event) override;
+    // The measures shared between labels hold for the screen being built.
+    static void forgetSharedMeasures();
 
 private:
+    // What a label's measures depend on.
+    struct Inputs {
+        QString text;
+        QFont font;
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::Alignment alignment;
+        bool wrap = false;
+        int margin = 0;
+        int indent = 0;
+        int frame = 0;
+        QMargins contents;
+        QSize minimum;
+        QSize maximum;
+        QSizePolicy policy;
+        bool shortcut = false;
+        const QStyle* style = nullptr;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+    // Forgets the measures where what they depend on has changed.
+    void checkMeasures() const;
+    // The sizes of a plain text that does not wrap: the same at every width.
+    bool measureUnwrapped() const;
+
     struct Measure {
         int width;
         int height;
     };
-    mutable QString m_measuredText;
+    mutable Inputs m_inputs;
+    mutable bool m_hintsKnown = false;
+    mutable QSize m_hint;
+    mutable QSize m_minimumHint;
     mutable std::array<Measure, 4> m_measures{};
     mutable int m_measureCount = 0;
 };
