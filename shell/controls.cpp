@@ -11,6 +11,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QTextFrame>
+
+#include <cmath>
 
 namespace {
 
@@ -112,6 +116,71 @@ void Label::checkMeasures() const
     m_inputs = std::move(now);
     m_hintsKnown = false;
     m_measureCount = 0;
+    m_document.reset();
+    m_documentSizes.clear();
+}
+
+Label::~Label() = default;
+
+bool Label::measuresRichText() const
+{
+    const Inputs& in = m_inputs;
+    const bool rich = in.format == Qt::RichText || (in.format == Qt::AutoText && Qt::mightBeRichText(in.text));
+    return rich && in.margin == 0 && in.indent <= 0 && in.frame == 0 && !in.shortcut;
+}
+
+QSizeF Label::documentSize(int textWidth) const
+{
+    for (const auto& [width, size] : m_documentSizes) {
+        if (width == textWidth)
+            return size;
+    }
+    if (!m_document) {
+        // As QLabel sets up the document of its text.
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setUndoRedoEnabled(false);
+        m_document->setDefaultFont(m_inputs.font);
+        m_document->setHtml(m_inputs.text);
+        m_document->setUndoRedoEnabled(false);
+        QTextOption option = m_document->defaultTextOption();
+        option.setAlignment(Qt::Alignment(int(m_inputs.alignment) | Qt::TextExpandTabs
+                                          | (m_inputs.wrap ? Qt::TextWordWrap : 0)));
+        option.setWrapMode(m_inputs.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        m_document->setDefaultTextOption(option);
+        QTextFrameFormat format = m_document->rootFrame()->frameFormat();
+        format.setMargin(0);
+        m_document->rootFrame()->setFrameFormat(format);
+    }
+    if (textWidth == -2)
+        m_document->adjustSize();
+    else
+        m_document->setTextWidth(textWidth);
+    const QSizeF size = m_document->size();
+    m_documentSizes.emplace_back(textWidth, size);
+    return size;
+}
+
+QSize Label::richSizeForWidth(int width) const
+{
+    // QLabel's measure of rich text, without a margin or an indent.
+    const Inputs& in = m_inputs;
+    if (in.minimum.width() > 0)
+        width = qMax(width, in.minimum.width());
+    const QSize contents(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom());
+    QSizeF size;
+    if (in.wrap)
+        size = documentSize(width >= 0 ? qMax(width - contents.width(), 0) : -2);
+    else
+        size = documentSize(-1);
+    const QSize box(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    return (box + contents).expandedTo(in.minimum);
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    // Once painted, the label is laid out: its measures are kept, their document goes.
+    m_document.reset();
+    QLabel::paintEvent(event);
 }
 
 bool Label::measureUnwrapped() const
@@ -142,7 +211,14 @@ QSize Label::minimumSizeHint() const
     ensurePolished();
     checkMeasures();
     if (!m_hintsKnown) {
-        if (!measureUnwrapped()) {
+        if (measuresRichText()) {
+            // As QLabel has them: the size it takes, and at least the width
+            // of its longest word and the height of its text on one line.
+            m_hint = richSizeForWidth(-1);
+            m_minimumHint = QSize(richSizeForWidth(0).width(), richSizeForWidth(QWIDGETSIZE_MAX).height());
+            if (m_hint.height() < m_minimumHint.height())
+                m_minimumHint.setHeight(m_hint.height());
+        } else if (!measureUnwrapped()) {
             m_minimumHint = QLabel::minimumSizeHint();
             m_hint = QLabel::sizeHint();
         }
@@ -166,7 +242,7 @@ int Label::heightForWidth(int width) const
         if (m_measures[i].width == width)
             return m_measures[i].height;
     }
-    const int height = QLabel::heightForWidth(width);
+    const int height = measuresRichText() ? richSizeForWidth(width).height() : QLabel::heightForWidth(width);
     m_measures[m_measureCount % m_measures.size()] = {width, height};
     ++m_measureCount;
     return height;

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 
 #include <array>
+#include <memory>
+#include <vector>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -21,16 +23,22 @@
 // heights for as long as its text, font, format and box stay the same, and a
 // text that does not wrap is measured once for all the labels of a screen
 // that show it in the same font (the verdict labels of a page).
+class QTextDocument;
+
 class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    ~Label() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
     // The measures shared between labels hold for the screen being built.
     static void forgetSharedMeasures();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // What a label's measures depend on.
@@ -56,6 +64,11 @@ private:
     void checkMeasures() const;
     // The sizes of a plain text that does not wrap: the same at every width.
     bool measureUnwrapped() const;
+    // Whether rich text is measured here, as QLabel would measure it, on a
+    // text document of the label's own that is laid out once per width.
+    bool measuresRichText() const;
+    QSize richSizeForWidth(int width) const;
+    QSizeF documentSize(int textWidth) const;
 
     struct Measure {
         int width;
@@ -67,6 +80,9 @@ private:
     mutable QSize m_minimumHint;
     mutable std::array<Measure, 4> m_measures{};
     mutable int m_measureCount = 0;
+    // The rich text's document and its sizes by text width (-2: adjusted to its text).
+    mutable std::unique_ptr<QTextDocument> m_document;
+    mutable std::vector<std::pair<int, QSizeF>> m_documentSizes;
 };
 
 // A label of a fixed box that shows only what of its text fits.
