@@ -1,28 +1,124 @@
-// Measures the textbook: the start-up to the title screen, the time from each
-// screen's definition to its window shown, and the peak memory with every
-// screen live. Run by hand: ormelka-bench [rounds]
+// Measures the textbook: the start-up to the title screen against a bare Qt
+// window with one picture and one label, the time from each screen's
+// definition to its window shown against plain Qt showing a flat copy of the
+// same widgets, and the peak memory with every screen live.
+// Run by hand: ormelka-bench [rounds]
+//
+// Each start-up runs in a process of its own (this program, started again as
+// ormelka-bench --start title|bare), as does the count of memory
+// (ormelka-bench --every-screen).
 #include "flat.h"
+#include "pictures.h"
 #include "registry.h"
 #include "screen.h"
 #include "textbook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
 #include <QTest>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
-long peakKilobytes()
+long peakKilobytesOfThisProcess()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The system's monotonic clock, which a process and the one that started it share.
+qint64 nowNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// In a process of its own: shows the title screen, or a bare window with one
+// picture and one label, and prints the clock at its first paint and the peak memory.
+int startAlone(int argc, char* argv[], bool title)
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<ScreenRegistry> registry;
+    QWidget* window = nullptr;
+    if (title) {
+        prepareApplication(app);
+        registry = std::make_unique<ScreenRegistry>(textbookCatalogue());
+        bench::timeToFirstPaint(
+            [&] {
+                registry->show(QStringLiteral("dovidnuk"));
+                return static_cast<QWidget*>(registry->live(QStringLiteral("dovidnuk")));
+            },
+            [](QWidget*) {});
+    } else {
+        bench::timeToFirstPaint(
+            [&] {
+                window = new QWidget;
+                window->setFixedSize(737, 545);
+                auto* picture = new QLabel(window);
+                picture->setScaledContents(true);
+                picture->setPixmap(QPixmap(pictures::resourcePath(page::Picture::open_books)));
+                picture->setGeometry(0, 0, 737, 545);
+                auto* label = new QLabel(QStringLiteral("Ормелка"), window);
+                label->setGeometry(352, 72, 360, 120);
+                return window;
+            },
+            [](QWidget*) {});
+    }
+    const qint64 painted = nowNanoseconds();
+    std::printf("%lld %ld\n", static_cast<long long>(painted), peakKilobytesOfThisProcess());
+    std::fflush(stdout);
+    delete window;
+    return 0;
+}
+
+
+// Every screen that is built, shown at once in a process of its own: prints
+// how many are live and the peak memory.
+int everyScreen(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    ScreenRegistry registry(textbookCatalogue());
+    for (const QString& name : registry.catalogue().names())
+        registry.show(name);
+    QCoreApplication::processEvents();
+    int live = 0;
+    for (const QString& name : registry.catalogue().names())
+        live += registry.live(name) ? 1 : 0;
+    std::printf("%d %ld\n", live, peakKilobytesOfThisProcess());
+    std::fflush(stdout);
+    return 0;
+}
+
+// This program started again with the arguments; what it printed, split at blanks.
+QStringList runAlone(const QStringList& arguments, qint64* started = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (started)
+        *started = nowNanoseconds();
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    process.waitForFinished(60000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 double milliseconds(const QElapsedTimer& clock)
@@ -34,22 +130,34 @@ double milliseconds(const QElapsedTimer& clock)
 
 int main(int argc, char* argv[])
 {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    if (argc > 2 && qstrcmp(argv[1], "--start") == 0)
+        return startAlone(argc, argv, qstrcmp(argv[2], "title") == 0);
+    if (argc > 1 && qstrcmp(argv[1], "--every-screen") == 0)
+        return everyScreen(argc, argv);
+
     QApplication app(argc, argv);
     prepareApplication(app);
     const int rounds = std::max(1, app.arguments().value(1).toInt());
 
-    // Start-up, as the program does it: the registry and the title screen.
+    // Start-up, each in a fresh process, from its start to the first paint:
+    // the title screen as the program shows it, against a bare window with one
+    // picture and one label; the medians of paired runs.
+    std::vector<double> title, bare, titleMemory, bareMemory;
+    for (int run = 0; run < 21; ++run) {
+        for (const bool ofTitle : {true, false}) {
+            qint64 started = 0;
+            const QStringList out = runAlone({QStringLiteral("--start"), ofTitle ? QStringLiteral("title") : QStringLiteral("bare")}, &started);
+            if (out.size() < 2)
+                return 1;
+            (ofTitle ? title : bare).push_back(double(out[0].toLongLong() - started) / 1e6);
+            (ofTitle ? titleMemory : bareMemory).push_back(out[1].toDouble() / 1024.0);
+        }
+    }
+    std::printf("start-up to the title screen: %.1f ms, a bare window: %.1f ms, ratio %.2f"
+                " (peak %.1f against %.1f MiB; medians of 21 paired runs)\n",
+                median(title), median(bare), median(title) / median(bare), median(titleMemory), median(bareMemory));
+
     auto registry = std::make_unique<ScreenRegistry>(textbookCatalogue());
-    registry->show(QStringLiteral("dovidnuk"));
-    if (!QTest::qWaitForWindowExposed(registry->live(QStringLiteral("dovidnuk"))))
-        return 1;
-    const double startup = milliseconds(sinceStart);
-    int liveAtStart = 0;
-    for (const QString& name : registry->catalogue().names())
-        liveAtStart += registry->live(name) ? 1 : 0;
-    std::printf("start-up to the title screen: %.1f ms (screens live: %d)\n", startup, liveAtStart);
 
     // Each screen from its definition to its first paint, against plain Qt
     // building and painting a flat copy of the same widgets, the best of the
@@ -83,10 +191,11 @@ int main(int argc, char* argv[])
     }
     std::printf("%-14s %10.2f %10.2f %8.2f (worst %.2f)\n", "all", total, totalPlain, total / totalPlain, worst);
 
-    // Every screen live at once.
-    for (const QString& name : registry->catalogue().names())
-        registry->show(name);
-    QCoreApplication::processEvents();
-    std::printf("\npeak memory with every screen live: %.1f MiB\n", peakKilobytes() / 1024.0);
+    // Every screen live at once, in a process of its own.
+    const QStringList out = runAlone({QStringLiteral("--every-screen")});
+    if (out.size() < 2)
+        return 1;
+    std::printf("\npeak memory with every screen live: %.1f MiB (screens live: %d of %d)\n", out[1].toDouble() / 1024.0,
+                out[0].toInt(), int(registry->catalogue().names().size()));
     return 0;
 }
