@@ -13,6 +13,9 @@
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+
+#include <QtGui/private/qtextengine_p.h>
 
 #include <cmath>
 
@@ -83,6 +86,90 @@ QHash<TextKey, QRect>& sharedMeasures()
 
 } // namespace
 
+// The box that QFontMetrics::boundingRect gives a plain text that wraps, in a
+// box of a given width, for any number of widths: the text is shaped once,
+// and only broken into lines anew for each width.
+class WrapMeasure {
+public:
+    WrapMeasure(const QString& text, const QFont& font, int flags)
+        : m_text(text)
+        , m_flags(flags)
+        , m_metrics(font)
+        , m_layout(m_text, font)
+    {
+        m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        m_layout.setText(m_text);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment((flags & Qt::AlignJustify) ? Qt::AlignJustify : Qt::AlignLeft);
+        m_layout.setTextOption(option);
+        m_layout.setCacheEnabled(true);
+    }
+
+    // Whether the text is one that this measures as QFontMetrics would.
+    static bool serves(const QString& text, int flags)
+    {
+        if (flags & (Qt::TextWrapAnywhere | Qt::TextJustificationForced | Qt::AlignJustify | Qt::TextSingleLine))
+            return false;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('&') || c == QLatin1Char('\r') || c == QChar(0x9c))
+                return false;
+        }
+        return !text.isEmpty();
+    }
+
+    QRect boundingRect(int boxWidth)
+    {
+        for (const auto& [width, box] : m_known) {
+            if (width == boxWidth)
+                return box;
+        }
+        const QRectF r(0, 0, boxWidth, 2000);
+        if (m_shaped) {
+            // The glyphs stay; only the lines go.
+            QTextEngine* engine = m_layout.engine();
+            engine->clearLineData();
+            engine->layoutData->layoutState = QTextEngine::InLayout;
+        } else {
+            m_layout.beginLayout();
+            m_shaped = true;
+        }
+        const qreal lineWidth = qMax<qreal>(0, r.width());
+        const qreal leading = m_metrics.leading();
+        qreal height = -leading;
+        qreal width = 0;
+        for (;;) {
+            QTextLine line = m_layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineWidth);
+            height += leading;
+            height = qCeil(height);
+            line.setPosition(QPointF(0., height));
+            height += m_layout.engine()->lines[line.lineNumber()].height().toReal();
+            width = qMax(width, line.naturalTextWidth());
+        }
+        m_layout.endLayout();
+        qreal xoff = 0;
+        qreal yoff = 0;
+        if (m_flags & Qt::AlignBottom)
+            yoff = r.height() - height;
+        if (m_flags & Qt::AlignRight)
+            xoff = r.width() - width;
+        const QRect box = QRectF(r.x() + xoff, r.y() + yoff, width, height).toAlignedRect();
+        m_known.emplace_back(boxWidth, box);
+        return box;
+    }
+
+private:
+    QString m_text;
+    int m_flags;
+    QFontMetricsF m_metrics;
+    QTextLayout m_layout;
+    bool m_shaped = false;
+    std::vector<std::pair<int, QRect>> m_known;
+};
+
 void Label::forgetSharedMeasures()
 {
     sharedMeasures().clear();
@@ -118,9 +205,48 @@ void Label::checkMeasures() const
     m_measureCount = 0;
     m_document.reset();
     m_documentSizes.clear();
+    m_wrap.reset();
 }
 
 Label::~Label() = default;
+
+void Label::WrapMeasureDeleter::operator()(WrapMeasure* measure) const
+{
+    delete measure;
+}
+
+bool Label::measuresWrappedText() const
+{
+    const Inputs& in = m_inputs;
+    const bool plain = in.format == Qt::PlainText || (in.format == Qt::AutoText && !Qt::mightBeRichText(in.text));
+    const int flags = int(in.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap | Qt::TextExpandTabs;
+    return plain && in.wrap && in.margin == 0 && in.indent <= 0 && in.frame == 0 && !in.shortcut
+           && WrapMeasure::serves(in.text, flags) && layoutDirection() == Qt::LeftToRight;
+}
+
+QSize Label::wrappedSizeForWidth(int width) const
+{
+    // QLabel's measure of a plain text that wraps, without a margin or an indent.
+    const Inputs& in = m_inputs;
+    if (!m_wrap) {
+        const int flags = int(in.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap | Qt::TextExpandTabs;
+        m_wrap.reset(new WrapMeasure(in.text, in.font, flags));
+    }
+    if (in.minimum.width() > 0)
+        width = qMax(width, in.minimum.width());
+    const QSize contents(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom());
+    const QFontMetrics metrics = fontMetrics();
+    const bool tryWidth = width < 0;
+    if (tryWidth)
+        width = qMin(metrics.averageCharWidth() * 80, in.maximum.width());
+    width -= contents.width();
+    QRect box = m_wrap->boundingRect(width);
+    if (tryWidth && box.height() < 4 * metrics.lineSpacing() && box.width() > width / 2)
+        box = m_wrap->boundingRect(width / 2);
+    if (tryWidth && box.height() < 2 * metrics.lineSpacing() && box.width() > width / 4)
+        box = m_wrap->boundingRect(width / 4);
+    return (box.size() + contents).expandedTo(in.minimum);
+}
 
 bool Label::measuresRichText() const
 {
@@ -178,8 +304,9 @@ QSize Label::richSizeForWidth(int width) const
 
 void Label::paintEvent(QPaintEvent* event)
 {
-    // Once painted, the label is laid out: its measures are kept, their document goes.
+    // Once painted, the label is laid out: its measures are kept, what they were taken on goes.
     m_document.reset();
+    m_wrap.reset();
     QLabel::paintEvent(event);
 }
 
@@ -218,6 +345,11 @@ QSize Label::minimumSizeHint() const
             m_minimumHint = QSize(richSizeForWidth(0).width(), richSizeForWidth(QWIDGETSIZE_MAX).height());
             if (m_hint.height() < m_minimumHint.height())
                 m_minimumHint.setHeight(m_hint.height());
+        } else if (measuresWrappedText()) {
+            m_hint = wrappedSizeForWidth(-1);
+            m_minimumHint = QSize(wrappedSizeForWidth(0).width(), wrappedSizeForWidth(QWIDGETSIZE_MAX).height());
+            if (m_hint.height() < m_minimumHint.height())
+                m_minimumHint.setHeight(m_hint.height());
         } else if (!measureUnwrapped()) {
             m_minimumHint = QLabel::minimumSizeHint();
             m_hint = QLabel::sizeHint();
@@ -242,7 +374,9 @@ int Label::heightForWidth(int width) const
         if (m_measures[i].width == width)
             return m_measures[i].height;
     }
-    const int height = measuresRichText() ? richSizeForWidth(width).height() : QLabel::heightForWidth(width);
+    const int height = measuresRichText()      ? richSizeForWidth(width).height()
+                       : measuresWrappedText() ? wrappedSizeForWidth(width).height()
+                                               : QLabel::heightForWidth(width);
     m_measures[m_measureCount % m_measures.size()] = {width, height};
     ++m_measureCount;
     return height;

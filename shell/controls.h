@@ -24,6 +24,7 @@
 // text that does not wrap is measured once for all the labels of a screen
 // that show it in the same font (the verdict labels of a page).
 class QTextDocument;
+class WrapMeasure;
 
 class Label : public QLabel {
     Q_OBJECT
@@ -69,6 +70,10 @@ private:
     bool measuresRichText() const;
     QSize richSizeForWidth(int width) const;
     QSizeF documentSize(int textWidth) const;
+    // Whether a plain text that wraps is measured here, as QLabel would
+    // measure it, on a layout of its text shaped once for every width.
+    bool measuresWrappedText() const;
+    QSize wrappedSizeForWidth(int width) const;
 
     struct Measure {
         int width;
@@ -83,6 +88,10 @@ private:
     // The rich text's document and its sizes by text width (-2: adjusted to its text).
     mutable std::unique_ptr<QTextDocument> m_document;
     mutable std::vector<std::pair<int, QSizeF>> m_documentSizes;
+    struct WrapMeasureDeleter {
+        void operator()(WrapMeasure* measure) const;
+    };
+    mutable std::unique_ptr<WrapMeasure, WrapMeasureDeleter> m_wrap;
 };
 
 // A label of a fixed box that shows only what of its text fits.
