@@ -307,7 +307,7 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("lesson") << lesson << QStringList{"Command1", "Command2", "Command3"};
+        QTest::newRow("lesson") << lesson << QStringList{"Command1", "Command2", "VScroll1", "Command3"};
         QTest::newRow("plural only") << plural << QStringList{"VScroll1", "Command1"};
         QStringList order;
         for (int i = 24; i >= 1; --i)
@@ -600,6 +600,32 @@ private slots:
             QCOMPARE(b->styleSheet(), QString());
     }
 
+    // The lesson's scroll bar lies right of the client area, where it is
+    // never seen, takes the focus in its turn and moves nothing.
+    void theLessonsDeadScrollBar()
+    {
+        Screen* s = open(lesson);
+        QVERIFY(s);
+        auto* bar = control<QScrollBar>(s, "VScroll1");
+        QVERIFY(bar);
+        QCOMPARE(bar->parentWidget(), static_cast<QWidget*>(s));
+        QCOMPARE(bar->geometry(), QRect(620, 0, 9, 2));   // 135 x 30 twips at the client area's right edge
+        QVERIFY(!bar->isHidden());
+        QWidget* content = control(s, "Frame1");
+        QList<QPoint> places;
+        for (QWidget* w : content->findChildren<QWidget*>())
+            places << w->mapTo(s, QPoint());
+        bar->setValue(bar->maximum());
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(content->geometry(), QRect(0, 0, 620, 445));
+        QList<QPoint> after;
+        for (QWidget* w : content->findChildren<QWidget*>())
+            after << w->mapTo(s, QPoint());
+        QCOMPARE(after, places);
+        for (const QString& name : {single, plural, QStringLiteral("zmist"), QStringLiteral("vidminku")})
+            QCOMPARE(state(name), State::None);
+    }
+
     // The last screen hidden ends the program: the lesson opened alone and
     // its "зміст" pressed leaves nothing on view.
     void theContentsButtonCanLeaveNothing()
@@ -769,6 +795,25 @@ private slots:
         QCOMPARE(showing(), QStringList{});
         key(check, Qt::Key_Space);
         QCOMPARE(showing(), QStringList{label});
+    }
+
+    // Between rows 6 and 7 a label one pixel wide and 255 twips high shows
+    // only a thin stroke of its caption's background, and does nothing.
+    void theThinStroke()
+    {
+        auto* stroke = get<FixedSizeLabel>("Label29");
+        QVERIFY(stroke);
+        QCOMPARE(stroke->text(), QStringLiteral("Label29"));
+        QCOMPARE(stroke->size(), QSize(1, 17));
+        QVERIFY(stroke->autoFillBackground());
+        QCOMPARE(stroke->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(stroke->font(), QApplication::font());
+        const QRect box = boxIn(stroke);
+        const int middle = box.center().y();
+        QVERIFY(middle > boxIn(get("Check22")).bottom() && middle < boxIn(get("Check23")).top());
+        QVERIFY(box.left() > boxIn(get("Check22")).right() && box.right() < boxIn(get("np26")).left());
+        click(stroke);
+        QCOMPARE(showing(), QStringList{});
     }
 
     // ---------------------------------------------------------------- block 3: words, shown once

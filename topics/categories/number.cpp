@@ -75,7 +75,9 @@ ScreenDefinition im_chus()
                 button("Command3", "далі", {show("vidminku"), hide("im_chus")}, face),
             }, {.spacing = 360, .align = Align::Centre}),
         }, {.spacing = 150}),
-        .tabOrder = {"Command1", "Command2", "Command3"},
+        .tabOrder = {"Command1", "Command2", "VScroll1", "Command3"},
+        // A scroll bar beyond the right edge of the client area, never seen, that moves nothing.
+        .onWindow = {at(9300, 0, 135, 30, scrollBar("VScroll1"))},
     };
 }
 
@@ -216,6 +218,9 @@ ScreenDefinition im_chus_vpr()
         checks.push_back(at(0, y, check({.box = r.box, .caption = r.words, .label = verdict, .labelBeside = false})));
         checks.push_back(at(verdictsAt, y, verdicts({verdict})));
     }
+    checks.push_back(at(verdictsAt - 300, 5 * pitch + pitch / 2,
+                        label("Label29", {font::toolkit},
+                              {.name = "Label29", .width = 15, .opaque = true, .height = 255, .clip = true})));
 
     const std::vector<WordCheck> words3{
         {"Check1", "Label32", "Японія", false, "np31"},      {"Check2", "Label33", "земляцтво", false, "np32"},
