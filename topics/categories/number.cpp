@@ -130,7 +130,7 @@ ScreenDefinition im_mnog()
                 group("Назви абстрактних понять (із суфіксом -ощ-)", name,
                       "заздрощі, ревнощі, хвастощі, пахощі, прикрощі, лінощі."),
                 group("Деякі власні назви.", name, "Чернівці, Черкаси, Суми, Жовті Води, Афіни, Піренеї, Кордільєри. "),
-            }, {.spacing = 300, .top = 240}),
+            }, {.spacing = 420, .top = 240}),
         }, {.spacing = 240}),
         .tabOrder = {"VScroll1", "Command1"},
     };
@@ -208,7 +208,7 @@ ScreenDefinition im_chus_vpr()
         {"Check23", "Кава, юшка, доба, людство, солома, гайвороння.", true, "p27"},
         {"Check24", "Щастя, золото, сором'язливість, жнива, бобові.", false, "np28"},
     };
-    constexpr int pitch = 390;
+    constexpr int pitch = 420;
     constexpr int verdictsAt = 6300;
     std::vector<Placed> checks;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -308,7 +308,7 @@ ScreenDefinition im_chus_vpr()
                 .pencils = "Image3",
                 .instruction = {{"Вкажіть іменники, які вживаються тільки в множині.", "Label27"}},
                 .body = {row({rowsInColumns(2, std::move(cells3),
-                                            {.hspacing = 120, .vspacing = 135,
+                                            {.hspacing = 120, .vspacing = 180,
                                              .columnWidths = {255, 1500, 1455, 600, 255, 1500, 1455}})},
                              {.indent = bodyIndent})},
                 .look = third,
@@ -320,11 +320,11 @@ ScreenDefinition im_chus_vpr()
                                  "\"-\").",
                                  "Label30"}},
                 .body = {row({rowsInColumns(2, std::move(cells4),
-                                            {.hspacing = 120, .vspacing = 105,
+                                            {.hspacing = 120, .vspacing = 165,
                                              .columnWidths = {1200, typedWidth, 600, 1200, typedWidth}})},
                              {.indent = bodyIndent})},
             }),
-        }, {.spacing = 1080}),
+        }, {.spacing = 1440}),
         .tabOrder = order,
         .look = look,
     };
