@@ -487,6 +487,37 @@ private slots:
     }
 
     // ---------------------------------------------------------------- the buttons
+    void theLessonIsReached_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("contents entry 4") << "zmist" << "Option1(4)" << "число";
+        QTest::newRow("далі of the gender lesson") << "rid_im" << "Command5" << "далі";
+        QTest::newRow("далі of the gender exercises") << "rid_im_vpr" << "Command2" << "далі";
+    }
+
+    // Each way shows the same lesson as it was left, its pages still open.
+    void theLessonIsReached()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        registry = std::make_unique<ScreenRegistry>(textbookCatalogue());
+        Screen* before = open(lesson);
+        QVERIFY(before);
+        click(support::control(before, "Label12"));
+        click(support::control(before, "Command1"));   // "зміст" hides it
+        QCOMPARE(state(lesson), State::Hidden);
+        auto* b = support::control<QAbstractButton>(open(from), control);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        click(b);
+        QCOMPARE(state(lesson), State::Visible);
+        QCOMPARE(registry->live(lesson), before);
+        QCOMPARE(state(plural), State::Visible);
+    }
+
 
     void buttons_data()
     {
@@ -570,6 +601,30 @@ private slots:
             else
                 QVERIFY2(s != State::Visible, qPrintable(name + " not visible"));
         }
+    }
+
+    void escapeDoesNothing_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const QString& name : {lesson, single, plural, exercises})
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // No button of these pages answers Esc.
+    void escapeDoesNothing()
+    {
+        QFETCH(QString, screen);
+        registry = std::make_unique<ScreenRegistry>(testCatalogue());
+        registry->show(lesson);
+        Screen* s = open(screen);
+        QVERIFY(s);
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        key(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(state(screen), State::Visible);
+        QCOMPARE(state(lesson), State::Visible);
+        for (const QString& name : {QStringLiteral("zmist"), QStringLiteral("vidminku")})
+            QCOMPARE(state(name), State::None);
     }
 
     // The buttons' faces: light grey on the lesson, the standard face on the

@@ -58,8 +58,8 @@ ScreenDefinition im_chus()
                        "закінченню однини протиставляється закінчення множини.")}),
             examples("країна - країни, країни - країн, країні - країнам, країну - країни, країною - країнами, "
                      "у країні - у країнах."),
-            label("     Іменники, у яких не виявляються ознаки лічби (те, що вони називають, не лічать: один, "
-                  "два, три...), мають тільки форму однини або тільки форму множини.",
+            label("     Іменники, у яких не виявляються ознаки лічби, мають тільки форму однини або тільки "
+                  "форму множини.",
                   term),
             row({
                 button("Command2", "вправи", {show("im_chus_vpr")}, face),
@@ -74,7 +74,7 @@ ScreenDefinition im_chus()
                 button("Command1", "зміст", {hide("im_chus")}, face),
                 button("Command3", "далі", {show("vidminku"), hide("im_chus")}, face),
             }, {.spacing = 360, .align = Align::Centre}),
-        }, {.spacing = 150}),
+        }, {.spacing = 225}),
         .tabOrder = {"Command1", "Command2", "VScroll1", "Command3"},
         // A scroll bar beyond the right edge of the client area, never seen, that moves nothing.
         .onWindow = {at(9300, 0, 135, 30, scrollBar("VScroll1"))},
