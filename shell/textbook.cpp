@@ -39,6 +39,10 @@ Catalogue textbookCatalogue()
     c.define("ist_vpr", &categories::ist_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
+    c.define("im_chus", &categories::im_chus);
+    c.define("im_odn", &categories::im_odn);
+    c.define("im_mnog", &categories::im_mnog);
+    c.define("im_chus_vpr", &categories::im_chus_vpr);
     // Case, group and declension.
     c.define("vidminku", &declension::vidminku);
     c.define("vidminku_vpr", &declension::vidminku_vpr);

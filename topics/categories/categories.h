@@ -17,4 +17,10 @@ page::ScreenDefinition ist_vpr();
 page::ScreenDefinition rid_im();
 page::ScreenDefinition rid_im_vpr();
 
+// Number.
+page::ScreenDefinition im_chus();
+page::ScreenDefinition im_odn();
+page::ScreenDefinition im_mnog();
+page::ScreenDefinition im_chus_vpr();
+
 } // namespace categories
