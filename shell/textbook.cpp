@@ -35,6 +35,8 @@ Catalogue textbookCatalogue()
     // Noun and its categories.
     c.define("im", &categories::im);
     c.define("cast_im_vpr", &categories::cast_im_vpr);
+    c.define("vlasn_n", &categories::vlasn_n);
+    c.define("vlasn_n_vpr", &categories::vlasn_n_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
     // Case, group and declension.

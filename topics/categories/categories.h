@@ -9,6 +9,10 @@ namespace categories {
 page::ScreenDefinition im();
 page::ScreenDefinition cast_im_vpr();
 
+// Common and proper names.
+page::ScreenDefinition vlasn_n();
+page::ScreenDefinition vlasn_n_vpr();
+
 // Gender.
 page::ScreenDefinition rid_im();
 page::ScreenDefinition rid_im_vpr();
