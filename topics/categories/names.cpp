@@ -26,14 +26,23 @@ Node examples(std::string words)
 // The table's columns. The list of names in quotes and the word "але" keep
 // to widths at which their runs of blanks end their lines: every dashed
 // name of the list starts a line, and "але" stands on a line of its own.
+// The example texts keep to a width at which their broken words end a line;
+// the column around them is wider, so that the rule between the columns
+// passes the section headings between their words.
 constexpr int cellPadding = 90;
 constexpr int ruleText = 2250;
 constexpr int exampleText = 3420;
+constexpr int exampleColumn = 4545;
 
 Node headCell(std::string text) { return label(std::move(text), strong, {.align = Align::Centre}); }
-Node ruleCell(std::string text) { return label(std::move(text), body, {.width = ruleText}); }
+Node ruleCell(std::string text, int width = ruleText) { return label(std::move(text), body, {.width = width}); }
 Node exampleCell(std::string text) { return label(std::move(text), example, {.width = exampleText}); }
-Node sectionRow(std::string text) { return label(std::move(text), term, {.align = Align::Centre}); }
+// A section heading, centred across the table; a heading that is given a
+// width a little short of the table's stands that much to the left.
+Node sectionRow(std::string text, int width = 0)
+{
+    return label(std::move(text), term, {.width = width, .align = Align::Centre});
+}
 
 Node capitals()
 {
@@ -45,7 +54,7 @@ Node capitals()
             {ruleCell("2. Індивідуальні назви міфологічних істот, божеств, дійові особи у казках, байках, "
                       "драматичних творах"),
              exampleCell("Венера, Перун, Мавка, Щука, Коти- горошко, Будяк.")},
-            {ruleCell("3. Назви релігійних свят, понять, культо- вих книг"),
+            {ruleCell("3. Назви релігійних свят, понять, культо- вих книг", 2100),
              exampleCell("Біблія, Божа Матір, Івана Купала,")},
             {ruleCell("4. Клички свійських тварин"), exampleCell("собака Рябко, кінь Нічка, корова Зір- ка .")},
             {ruleCell("5. Астрономічні й географічні назви "),
@@ -56,7 +65,7 @@ Node capitals()
             {ruleCell("8. Назви найвищих посадових осіб України та посадових осіб міжнародних організацій"),
              exampleCell("Генеральний секретар ООН, Прези- дент України.")},
             {ruleCell("9. Назви сортів рослин у спеціальній літературі"), exampleCell("Білий налив, Шпанка рання.")},
-            {sectionRow("з великої літери пишеться перше слово")},
+            {sectionRow("з великої літери пишеться перше слово", 6720)},
             {ruleCell("1. У назвах різних установ, організацій і партій"),
              column({
                  exampleCell("Міністерство освіти України, Демо- кратична партія України,"),
@@ -81,11 +90,12 @@ Node capitals()
                       "назви речей"),
              exampleCell("браунінг, ампер, маузер, рентген.")},
             {ruleCell("2. Видові міфологічні назви"), exampleCell("лісовик, русалка.")},
-            {ruleCell("3. Якщо власний іменник входить до стійкого словосполучення (фразеоло- гізма)"),
+            {ruleCell("3. Якщо власний іменник входить до стійкого словосполучення (фразеоло- гізма)", 1590),
              exampleCell("авгієві стайні, прокрустове ложе.")},
         },
-        .columnWidths = {ruleText + 2 * cellPadding, exampleText + 2 * cellPadding},
+        .columnWidths = {ruleText + 2 * cellPadding, exampleColumn},
         .padding = cellPadding,
+        .sections = {10, 14},
     });
 }
 
@@ -163,7 +173,7 @@ Node rowsWithLabelsBeside(const std::vector<CheckRow>& rows)
         cells.push_back({check({.box = r.box, .caption = r.caption, .label = verdictOf(r), .labelBeside = false}),
                          verdicts({verdictOf(r)})});
     }
-    return row({grid({.rows = std::move(cells), .hspacing = 360, .vspacing = 180})}, {.indent = bodyIndent});
+    return row({grid({.rows = std::move(cells), .hspacing = 360, .vspacing = 270})}, {.indent = bodyIndent});
 }
 
 // Block 4: each label under its row, whose words run over up to two lines.
@@ -172,11 +182,12 @@ Node rowsWithLabelsUnder(const std::vector<CheckRow>& rows)
     std::vector<Node> lines;
     for (const CheckRow& r : rows) {
         lines.push_back(column({
-            check({.box = r.box, .caption = r.caption, .label = verdictOf(r), .labelBeside = false}),
+            check({.box = r.box, .caption = r.caption, .label = verdictOf(r), .labelBeside = false, .wrap = true,
+                   .width = 6300}),
             row({verdicts({verdictOf(r)})}, {.indent = 255}),
         }, {.spacing = 0}));
     }
-    return column(std::move(lines), {.spacing = 240, .indent = bodyIndent});
+    return column(std::move(lines), {.spacing = 420, .indent = bodyIndent});
 }
 
 // Block 2: the letters offered, a box for one of them, the rest of the word;
@@ -263,7 +274,7 @@ ScreenDefinition vlasn_n_vpr()
                         {"(Г,г)", "Label15", "Text6", "ордіїв вузол,", "Label16", "г", "26"},
                         {"(Г,г)", "Label17", "Text7", "уцульщина.", "Label18", "Г", "27"},
                     }),
-                }, {.spacing = 300, .indent = bodyIndent})},
+                }, {.spacing = 450, .indent = bodyIndent})},
             }),
             readingBlock({
                 .title = {"Самодиктант", "Label19"},
@@ -296,7 +307,7 @@ ScreenDefinition vlasn_n_vpr()
                      "n35"},
                 })},
             }),
-        }, {.spacing = 720}),
+        }, {.spacing = 1080}),
         .tabOrder = {"Command1", "Command2", "VScroll1", "Check1", "Check2", "Check3", "Check4", "Text1", "Text2",
                      "Text3", "Text5", "Text4", "Text6", "Text7", "Check5", "Check6", "Check7", "Check8", "Check9"},
         .look = {.box = font::bold},
