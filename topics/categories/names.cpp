@@ -29,10 +29,10 @@ Node examples(std::string words)
 // The example texts keep to a width at which their broken words end a line;
 // the column around them is wider, so that the rule between the columns
 // passes the section headings between their words.
-constexpr int cellPadding = 90;
+constexpr int cellPadding = 150;
 constexpr int ruleText = 2250;
 constexpr int exampleText = 3420;
-constexpr int exampleColumn = 4545;
+constexpr int exampleColumn = 4665;
 
 Node headCell(std::string text) { return label(std::move(text), strong, {.align = Align::Centre}); }
 Node ruleCell(std::string text, int width = ruleText) { return label(std::move(text), body, {.width = width}); }
@@ -65,7 +65,7 @@ Node capitals()
             {ruleCell("8. Назви найвищих посадових осіб України та посадових осіб міжнародних організацій"),
              exampleCell("Генеральний секретар ООН, Прези- дент України.")},
             {ruleCell("9. Назви сортів рослин у спеціальній літературі"), exampleCell("Білий налив, Шпанка рання.")},
-            {sectionRow("з великої літери пишеться перше слово", 6720)},
+            {sectionRow("з великої літери пишеться перше слово", 6840)},
             {ruleCell("1. У назвах різних установ, організацій і партій"),
              column({
                  exampleCell("Міністерство освіти України, Демо- кратична партія України,"),
