@@ -37,6 +37,8 @@ Catalogue textbookCatalogue()
     c.define("cast_im_vpr", &categories::cast_im_vpr);
     c.define("ist", &categories::ist);
     c.define("ist_vpr", &categories::ist_vpr);
+    c.define("vlasn_n", &categories::vlasn_n);
+    c.define("vlasn_n_vpr", &categories::vlasn_n_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
     c.define("im_chus", &categories::im_chus);
