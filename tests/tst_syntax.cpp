@@ -195,6 +195,22 @@ private slots:
         QVERIFY2(found->text().contains(dark), qPrintable(found->text()));
     }
 
+    // The nouns that play each role stand out in the examples, bold italic black.
+    void theExamplesMarkTheNounsInTheirRoles()
+    {
+        QWidget* page = open(lesson);
+        QVERIFY(page);
+        QString all;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            all += label->text();
+        for (const char* noun : {"роси", "бджоли", "поле", "паски", "Шевченка", "Тичини", "полем",
+                                 "морем, долом і горою", "у похід", "неповторність", "дотик"}) {
+            const QString marked = QStringLiteral("font-weight:700; font-style:italic; color:#000000\">")
+                                   + QString::fromUtf8(noun) + QStringLiteral("</span>");
+            QVERIFY2(all.contains(marked), noun);
+        }
+    }
+
     // ---------------------------------------------------------------- the exercise page at start
 
     void thePageStartsBlank()
