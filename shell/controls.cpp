@@ -351,10 +351,13 @@ void Line::paintEvent(QPaintEvent*)
     const QRect r = rect();
     switch (m_slope) {
     case Slope::Along:
+        // A filled strip one pixel thick rather than a drawn line: at a
+        // fractional scale factor a line of a one-pixel box can fall between
+        // the screen's pixels, a strip always covers at least one row of them.
         if (r.width() >= r.height())
-            painter.drawLine(r.left(), r.top(), r.right(), r.top());
+            painter.fillRect(QRectF(0, 0, r.width(), 1), Qt::black);
         else
-            painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+            painter.fillRect(QRectF(0, 0, 1, r.height()), Qt::black);
         break;
     case Slope::Down:
         painter.setRenderHint(QPainter::Antialiasing);

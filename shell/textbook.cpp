@@ -57,6 +57,8 @@ Catalogue textbookCatalogue()
     c.define("s2", &formation_spelling::s2);
     c.define("g", &formation_spelling::g);
     c.define("g2_vpr", &formation_spelling::g2_vpr);
+    c.define("ne", &formation_spelling::ne);
+    c.define("ne_vpr", &formation_spelling::ne_vpr);
     return c;
 }
 

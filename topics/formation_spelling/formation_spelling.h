@@ -25,4 +25,8 @@ page::ScreenDefinition s2();
 page::ScreenDefinition g();
 page::ScreenDefinition g2_vpr();
 
+// The lesson on writing не with nouns and its exercise page.
+page::ScreenDefinition ne();
+page::ScreenDefinition ne_vpr();
+
 } // namespace formation_spelling
