@@ -53,6 +53,8 @@ Catalogue textbookCatalogue()
     c.define("vidmina", &declension::vidmina);
     c.define("vidmina_vpr", &declension::vidmina_vpr);
     // Word formation, syntax, spelling and parsing.
+    c.define("s_r_sm", &formation_spelling::s_r_sm);
+    c.define("s_r_sm_vpr", &formation_spelling::s_r_sm_vpr);
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);

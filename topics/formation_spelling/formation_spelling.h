@@ -5,6 +5,10 @@
 
 namespace formation_spelling {
 
+// The lesson on the syntactic role of the noun and its exercise page.
+page::ScreenDefinition s_r_sm();
+page::ScreenDefinition s_r_sm_vpr();
+
 // The spelling hub, the lesson on suffixes and its exercise page.
 page::ScreenDefinition prav();
 page::ScreenDefinition suf();
