@@ -53,6 +53,16 @@ QLabel* Builder::label(const std::string& name, const char* role)
     return found.first();
 }
 
+QWidget* Builder::control(const std::string& name, const char* role)
+{
+    const QList<QWidget*> found = m_screen->findChildren<QWidget*>(qs(name));
+    if (found.size() != 1) {
+        m_screen->addProblem(QStringLiteral("%1 %2: %3 such controls").arg(QLatin1String(role), qs(name)).arg(found.size()));
+        return nullptr;
+    }
+    return found.first();
+}
+
 Screen* Builder::build()
 {
     const ScreenDefinition& d = m_definition;

@@ -34,7 +34,11 @@ public:
     Screen* build();
 
     Screen* screen() const { return m_screen; }
-    const Look& look() const { return m_definition.look; }
+    // The look of the items being built: the screen's, or that of the block
+    // they stand in.
+    const Look& look() const { return m_looks.empty() ? m_definition.look : m_looks.back(); }
+    void pushLook(const Look& look) { m_looks.push_back(look); }
+    void popLook() { m_looks.pop_back(); }
     Navigator* navigator() const { return m_navigator; }
 
     // Gives a control its name; a name may stand once on a screen.
@@ -43,6 +47,8 @@ public:
     void afterBuild(std::function<void()> step);
     // The label of that name, or none (noted as a problem of the screen).
     QLabel* label(const std::string& name, const char* role);
+    // The control of that name, or none (noted as a problem of the screen).
+    QWidget* control(const std::string& name, const char* role);
 
     // Connects a control's signal to the given show and hide actions.
     template <typename Sender, typename Signal>
@@ -54,6 +60,28 @@ private:
     Screen* m_screen = nullptr;
     QSet<QString> m_names;
     std::vector<std::function<void()>> m_steps;
+    std::vector<Look> m_looks;
+};
+
+// A look that holds while a part of the screen is built, where one is given.
+class LookScope {
+public:
+    LookScope(Builder& builder, const std::optional<Look>& look)
+        : m_builder(look ? &builder : nullptr)
+    {
+        if (look)
+            builder.pushLook(*look);
+    }
+    ~LookScope()
+    {
+        if (m_builder)
+            m_builder->popLook();
+    }
+    LookScope(const LookScope&) = delete;
+    LookScope& operator=(const LookScope&) = delete;
+
+private:
+    Builder* m_builder;
 };
 
 template <typename Sender, typename Signal>

@@ -170,7 +170,8 @@ OptionButton* OptionButton::neighbour(bool forward) const
         if (!widget || widget == this)
             return nullptr;
         auto* option = qobject_cast<OptionButton*>(widget);
-        if (option && option->group() == group() && option->window() == window())
+        if (option && option->group() == group() && option->window() == window()
+            && option->isVisibleTo(window()) && option->isEnabled())
             return option;
     }
 }
@@ -253,6 +254,30 @@ Line::Line(Slope slope, QWidget* parent)
     , m_slope(slope)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Line* Line::between(QPoint from, QPoint to)
+{
+    Slope slope = Slope::Along;
+    if (from.x() != to.x() && from.y() != to.y())
+        slope = (to.x() - from.x()) * (to.y() - from.y()) > 0 ? Slope::Down : Slope::Up;
+    auto* line = new Line(slope);
+    line->m_span = QRect(qMin(from.x(), to.x()), qMin(from.y(), to.y()), qMax(1, qAbs(to.x() - from.x())),
+                         qMax(1, qAbs(to.y() - from.y())));
+    return line;
+}
+
+void Line::makeRule(Qt::Orientation orientation)
+{
+    m_slope = Slope::Along;
+    // Its row or column gives it the room across; it asks for none.
+    if (orientation == Qt::Horizontal) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    } else {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
 }
 
 void Line::paintEvent(QPaintEvent*)

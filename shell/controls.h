@@ -97,7 +97,7 @@ private:
 };
 
 // An option button of a screen's one option group. The arrow keys move the
-// dot to the neighbouring option in keyboard order.
+// dot to the neighbouring visible, enabled option in keyboard order.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -150,9 +150,20 @@ public:
     enum class Slope { Along, Down, Up };
     explicit Line(Slope slope = Slope::Along, QWidget* parent = nullptr);
 
+    // The line between two points, in pixels: its slope, and as its box the
+    // box of the two ends, at least one pixel thick.
+    static Line* between(QPoint from, QPoint to);
+    // Where its box stands, by the coordinates its ends were given in.
+    QRect span() const { return m_span; }
+    // A rule of one pixel across the room of its row or column.
+    void makeRule(Qt::Orientation orientation);
+
+    QSize sizeHint() const override { return m_span.size(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Slope m_slope;
+    QRect m_span{0, 0, 1, 1};
 };

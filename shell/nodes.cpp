@@ -142,24 +142,25 @@ QWidget* lineOf(std::initializer_list<QWidget*> widgets, int spacing = 90)
     return host;
 }
 
-QLineEdit* makeBox(Builder& b, const std::string& name, int width)
+QLineEdit* makeBox(Builder& b, const std::string& name, int width, const std::optional<Font>& font)
 {
     auto* box = new QLineEdit;
     b.name(box, name);
-    box->setFont(toQFont(b.look().box));
+    box->setFont(toQFont(font.value_or(b.look().box)));
     box->setMaxLength(INT_MAX);
     box->setFixedWidth(px(width));
     return box;
 }
 
 // The verdict pair of an item, or none where it has no labels of its own.
-QWidget* pairOf(Builder& b, const std::string& right, const std::string& wrong)
+QWidget* pairOf(Builder& b, const std::string& right, const std::string& wrong,
+                std::optional<Colour> rightColour = {}, std::optional<Colour> wrongColour = {})
 {
     std::vector<Verdict> labels;
     if (!right.empty())
-        labels.push_back(yes(right));
+        labels.push_back(yes(right, rightColour));
     if (!wrong.empty())
-        labels.push_back(no(wrong));
+        labels.push_back(no(wrong, wrongColour));
     return labels.empty() ? nullptr : makeSpot(b, labels);
 }
 
@@ -193,6 +194,8 @@ struct BoxNode {
             if (!child)
                 continue;
             QWidget* widget = child->build(b);
+            if (auto* line = qobject_cast<Line*>(widget))
+                line->makeRule(vertical ? Qt::Horizontal : Qt::Vertical);
             // A stretch grows along its row or column only.
             if (widget->property(stretchMark).toBool())
                 widget->setSizePolicy(vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
@@ -201,9 +204,10 @@ struct BoxNode {
         }
         if (vertical) {
             for (QWidget* widget : widgets) {
-                if (box.pitch > 0)
+                const bool rule = qobject_cast<Line*>(widget);
+                if (box.pitch > 0 && !rule)
                     widget->setFixedHeight(px(box.pitch));
-                layout->addWidget(widget, 0, box.align == Align::Left ? Qt::Alignment() : horizontal(box.align));
+                layout->addWidget(widget, 0, box.align == Align::Left || rule ? Qt::Alignment() : horizontal(box.align));
             }
             return host;
         }
@@ -216,7 +220,8 @@ struct BoxNode {
             layout->addStretch(1);
         for (QWidget* widget : widgets) {
             const bool takesRoom = widget->hasHeightForWidth() || widget->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
-            layout->addWidget(widget, takesRoom ? 1 : 0, page::vertical(box.valign));
+            const bool rule = qobject_cast<Line*>(widget);
+            layout->addWidget(widget, takesRoom ? 1 : 0, rule ? Qt::Alignment() : page::vertical(box.valign));
         }
         if (!textTakesRoom && box.align != Align::Right)
             layout->addStretch(1);
@@ -256,6 +261,11 @@ struct CanvasNode {
         for (const Placed& placed : children) {
             QWidget* widget = placed.node->build(b);
             widget->setParent(host);
+            auto* line = qobject_cast<Line*>(widget);
+            if (line && placed.width == 0 && placed.height == 0) {
+                line->setGeometry(line->span().translated(px(placed.x), px(placed.y)));
+                continue;
+            }
             const QSize natural = widget->sizeHint();
             int width = placed.width > 0 ? px(placed.width) : natural.width();
             int height = placed.height > 0 ? px(placed.height)
@@ -282,10 +292,7 @@ struct LineNode {
 
     QWidget* build(Builder& b) const
     {
-        Line::Slope slope = Line::Slope::Along;
-        if (x1 != x2 && y1 != y2)
-            slope = (x2 - x1) * (y2 - y1) > 0 ? Line::Slope::Down : Line::Slope::Up;
-        auto* line = new Line(slope);
+        auto* line = Line::between({px(x1), px(y1)}, {px(x2), px(y2)});
         b.name(line, name);
         return line;
     }
@@ -494,6 +501,7 @@ struct BlockNode {
 
     QWidget* build(Builder& b) const
     {
+        const LookScope scope(b, block.look);
         QWidget* host = reading ? static_cast<QWidget*>(new ReadingBlock) : new ExerciseBlock;
         auto* layout = bareLayout<QGridLayout>(host);
         layout->setHorizontalSpacing(px(120));
@@ -524,8 +532,12 @@ struct BlockNode {
         auto* column = bareLayout<QVBoxLayout>(body);
         column->setSpacing(px(90));
         for (const Node& node : block.body) {
-            if (node)
-                column->addWidget(node->build(b));
+            if (!node)
+                continue;
+            QWidget* widget = node->build(b);
+            if (auto* rule = qobject_cast<Line*>(widget))
+                rule->makeRule(Qt::Horizontal);
+            column->addWidget(widget);
         }
         layout->addWidget(body, 2, 0, 1, 2);
         layout->setColumnStretch(1, 1);
@@ -583,7 +595,7 @@ struct CheckNode {
         if (item.caption.empty()) {
             box->setFixedSize(px(255), px(255));
         } else {
-            box->setFont(toQFont(b.look().check));
+            box->setFont(toQFont(item.font.value_or(b.look().check)));
             applyBackground(box, b.look().controlBackground);
         }
         QWidget* label = item.labelBeside ? makeSpot(b, {item.label}) : nullptr;
@@ -597,8 +609,8 @@ struct TypedNode {
 
     QWidget* build(Builder& b) const
     {
-        QLineEdit* box = makeBox(b, item.box, item.width);
-        QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong) : nullptr;
+        QLineEdit* box = makeBox(b, item.box, item.width, item.font);
+        QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong, item.rightColour, item.wrongColour) : nullptr;
         b.afterBuild([&b, box, this] {
             new TypedItem(box, qs(item.key), b.label(item.right, "typed label"), b.label(item.wrong, "typed label"));
         });
@@ -611,7 +623,7 @@ struct TypedRewardNode {
 
     QWidget* build(Builder& b) const
     {
-        QLineEdit* box = makeBox(b, item.box, item.width);
+        QLineEdit* box = makeBox(b, item.box, item.width, item.font);
         QWidget* spot = pairOf(b, item.right, item.wrong);
         b.afterBuild([&b, box, this] {
             new TypedRewardItem(box, qs(item.key), b.label(item.saying, "reward saying"),
@@ -626,7 +638,7 @@ struct WorkedNode {
 
     QWidget* build(Builder& b) const
     {
-        QLineEdit* box = makeBox(b, item.box, item.width);
+        QLineEdit* box = makeBox(b, item.box, item.width, {});
         box->setText(qs(item.text));
         box->setCursorPosition(0);
         Verdict label = yes(item.label);
@@ -648,16 +660,18 @@ struct ChoiceNode {
     {
         auto* list = new ChoiceBox;
         b.name(list, item.list);
-        list->setFont(toQFont(b.look().list));
+        list->setFont(toQFont(item.font.value_or(b.look().list)));
         QStringList entries;
         for (const std::string& entry : item.entries)
             entries.append(qs(entry));
         list->setEntries(entries);
         list->setFixedWidth(px(item.width));
-        QWidget* spot = pairOf(b, item.right, item.wrong);
+        QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong) : nullptr;
         b.afterBuild([&b, list, this] {
             new ChoiceItem(list, item.key, b.label(item.right, "choice label"), b.label(item.wrong, "choice label"));
         });
+        if (!spot)
+            return list;
         if (!item.pairBelow)
             return lineOf({list, spot});
         auto* host = new QWidget;
@@ -669,38 +683,103 @@ struct ChoiceNode {
     }
 };
 
+std::string memberName(const std::string& array, int index)
+{
+    return array + "(" + std::to_string(index) + ")";
+}
+
 struct OptionArrayNode {
     OptionArray item;
 
     QWidget* build(Builder& b) const
     {
-        auto* host = new QWidget;
-        auto* layout = bareLayout<QHBoxLayout>(host);
-        layout->setSpacing(px(120));
-        auto* options = new QWidget;
-        QBoxLayout* optionLayout = item.vertical ? static_cast<QBoxLayout*>(bareLayout<QVBoxLayout>(options))
-                                                 : static_cast<QBoxLayout*>(bareLayout<QHBoxLayout>(options));
-        optionLayout->setSpacing(px(item.vertical ? 30 : 180));
         auto members = std::make_shared<QList<OptionButton*>>();
-        for (std::size_t i = 0; i < item.captions.size(); ++i) {
-            const int index = i < item.indexes.size() ? item.indexes[i] : static_cast<int>(i);
-            OptionButton* option = makeOption(b, item.name + "(" + std::to_string(index) + ")", item.captions[i],
-                                              b.look().option, b.look().controlBackground);
-            if (item.width > 0)
-                option->setFixedWidth(px(item.width));
-            optionLayout->addWidget(option);
-            members->append(option);
+        // A hidden array stands where it is given, whatever it says of its members.
+        QWidget* options = item.membersBeside || item.hidden ? buildMembers(b, *members) : nullptr;
+        if (item.hidden) {
+            options->setHidden(true);
+            return options;
         }
-        layout->addWidget(options, 0, Qt::AlignVCenter);
-        layout->addWidget(makeSpot(b, item.stack), 0, Qt::AlignVCenter);
-        layout->addStretch(1);
+        QWidget* spot = item.stackBeside ? makeSpot(b, item.stack) : nullptr;
         b.afterBuild([&b, members, this] {
+            if (!item.membersBeside)
+                findMembers(b, *members);
             QList<QLabel*> stack;
             for (const Verdict& verdict : item.stack)
                 stack.append(b.label(verdict.name, "option label"));
             new OptionArrayItem(*members, stack);
         });
+        if (!options && !spot) {
+            // Nothing of it stands here: it only binds its members to its labels.
+            auto* binding = new QWidget;
+            binding->setHidden(true);
+            return binding;
+        }
+        if (!options || !spot)
+            return options ? options : spot;
+        auto* host = new QWidget;
+        if (item.stackBelow) {
+            auto* layout = bareLayout<QVBoxLayout>(host);
+            layout->setSpacing(px(30));
+            layout->addWidget(options, 0, Qt::AlignLeft);
+            layout->addWidget(spot, 0, Qt::AlignHCenter);
+            host->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            return host;
+        }
+        auto* layout = bareLayout<QHBoxLayout>(host);
+        layout->setSpacing(px(120));
+        layout->addWidget(options, 0, Qt::AlignVCenter);
+        layout->addWidget(spot, 0, Qt::AlignVCenter);
+        layout->addStretch(1);
         return host;
+    }
+
+    QWidget* buildMembers(Builder& b, QList<OptionButton*>& members) const
+    {
+        auto* options = new QWidget;
+        QBoxLayout* optionLayout = item.vertical ? static_cast<QBoxLayout*>(bareLayout<QVBoxLayout>(options))
+                                                 : static_cast<QBoxLayout*>(bareLayout<QHBoxLayout>(options));
+        optionLayout->setSpacing(px(item.vertical ? 30 : 180));
+        const Font font = item.font.value_or(item.hidden ? font::toolkit : b.look().option);
+        for (std::size_t i = 0; i < item.captions.size(); ++i) {
+            const int index = i < item.indexes.size() ? item.indexes[i] : static_cast<int>(i);
+            OptionButton* option = makeOption(b, memberName(item.name, index), item.captions[i], font,
+                                              b.look().controlBackground);
+            if (item.width > 0)
+                option->setFixedWidth(px(item.width));
+            option->setHidden(item.hidden);
+            optionLayout->addWidget(option);
+            members.append(option);
+        }
+        return options;
+    }
+
+    // The members that stand elsewhere, by their names.
+    void findMembers(Builder& b, QList<OptionButton*>& members) const
+    {
+        const std::size_t count = item.indexes.empty() ? item.stack.size() : item.indexes.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const int index = item.indexes.empty() ? static_cast<int>(i) : item.indexes[i];
+            auto* option = qobject_cast<OptionButton*>(b.control(memberName(item.name, index), "option member"));
+            if (option)
+                members.append(option);
+        }
+    }
+};
+
+struct OptionMemberNode {
+    std::string array;
+    int index;
+    std::string caption;
+    int width;
+
+    QWidget* build(Builder& b) const
+    {
+        OptionButton* option = makeOption(b, memberName(array, index), caption, b.look().option,
+                                          b.look().controlBackground);
+        if (width > 0)
+            option->setFixedWidth(px(width));
+        return option;
     }
 };
 
@@ -709,12 +788,13 @@ struct StandaloneOptionNode {
 
     QWidget* build(Builder& b) const
     {
-        OptionButton* option = makeOption(b, item.name, item.caption, b.look().option, b.look().controlBackground);
+        OptionButton* option = makeOption(b, item.name, item.caption, item.font.value_or(b.look().option),
+                                          b.look().controlBackground);
         if (item.width > 0)
             option->setFixedWidth(px(item.width));
-        QWidget* label = makeSpot(b, {item.label});
+        QWidget* label = item.labelBeside ? makeSpot(b, {item.label}) : nullptr;
         b.afterBuild([&b, option, this] { new StandaloneOptionItem(option, b.label(item.label.name, "option label")); });
-        return lineOf({option, label});
+        return label ? lineOf({option, label}) : option;
     }
 };
 
@@ -745,6 +825,7 @@ Node canvas(Size size, std::vector<Placed> children) { return make<CanvasNode>(s
 Placed at(int x, int y, Node node) { return {x, y, 0, 0, std::move(node)}; }
 Placed at(int x, int y, int width, int height, Node node) { return {x, y, width, height, std::move(node)}; }
 Node line(int x1, int y1, int x2, int y2, std::string name) { return make<LineNode>(x1, y1, x2, y2, std::move(name)); }
+Node rule(std::string name) { return line(0, 0, 0, 0, std::move(name)); }
 
 Node grid(Grid grid) { return make<GridNode>(std::move(grid)); }
 Node rowsInColumns(int columns, std::vector<std::vector<Node>> rows, Grid layout)
@@ -829,6 +910,10 @@ Node typedReward(TypedReward item) { return make<TypedRewardNode>(std::move(item
 Node worked(Worked item) { return make<WorkedNode>(std::move(item)); }
 Node choice(Choice item) { return make<ChoiceNode>(std::move(item)); }
 Node optionArray(OptionArray item) { return make<OptionArrayNode>(std::move(item)); }
+Node option(std::string array, int index, std::string caption, int width)
+{
+    return make<OptionMemberNode>(std::move(array), index, std::move(caption), width);
+}
 Node standaloneOption(StandaloneOption item) { return make<StandaloneOptionNode>(std::move(item)); }
 
 } // namespace page

@@ -180,8 +180,13 @@ struct Placed {
 Node canvas(Size size, std::vector<Placed> children);
 Placed at(int x, int y, Node node);
 Placed at(int x, int y, int width, int height, Node node);
-// A black line one pixel wide, in its canvas's coordinates.
+// A black line one pixel wide. In a canvas its ends are taken from the point
+// it is placed at (at(0, 0, line(...)): in the canvas's coordinates), and its
+// box is the box of its ends, at least one pixel thick; in a row or a column
+// it is a rule of one pixel across the room of its column or row.
 Node line(int x1, int y1, int x2, int y2, std::string name = {});
+// A rule across its column (or, in a row, from top to bottom).
+Node rule(std::string name = {});
 
 // A grid of cells; an empty Node leaves its cell empty.
 struct Grid {
@@ -286,6 +291,7 @@ struct Block {
     std::string pencils;              // the control name of the pencils picture
     std::vector<Caption> instruction; // one label, or a few in a row
     std::vector<Node> body;           // text, column heads and items, top to bottom
+    std::optional<Look> look;         // the block's own look, for its title, instruction and items
 };
 // An exercise block: the pencils, the title in brown, the instruction, the items.
 Node exerciseBlock(Block block);
@@ -329,6 +335,7 @@ struct Check {
     CheckMode mode = CheckMode::Toggle;
     Verdict label;
     bool labelBeside = true;  // false: the label stands elsewhere, as its own node
+    std::optional<Font> font; // the caption's own font, where the look's does not hold
 };
 Node check(Check check);
 
@@ -340,6 +347,9 @@ struct Typed {
     std::string wrong;        // "неправильно" label
     int width = 975;          // twips
     bool pairBeside = true;   // false: the pair stands elsewhere, as its own node
+    std::optional<Font> font; // the box's own font, where the look's does not hold
+    std::optional<Colour> rightColour;   // the pair's own colours, where the look's do not hold
+    std::optional<Colour> wrongColour;
 };
 Node typed(Typed item);
 
@@ -351,6 +361,7 @@ struct TypedReward {
     std::string right = "L55";     // empty: no verdict pair
     std::string wrong = "La55";
     int width = 975;
+    std::optional<Font> font;
 };
 Node typedReward(TypedReward item);
 
@@ -373,10 +384,18 @@ struct Choice {
     std::string wrong;
     int width = 1695;
     bool pairBelow = false;     // the pair under the list rather than right of it
+    std::optional<Font> font;   // the list's own font, where the look's does not hold
+    bool pairBeside = true;     // false: the pair stands elsewhere, as its own node
 };
 Node choice(Choice item);
 
 // A row (or column) of option buttons that drives a verdict stack.
+//
+// The stack may stand elsewhere as its own node (verdicts(...) with the same
+// names), and so may the members: each an option(...) node of the array's
+// name, bound by name; the members are then those of `indexes` (empty: one per
+// label of the stack, 0, 1, 2, ...) and `captions` is not used. Where neither
+// stands beside, the array itself takes no room.
 struct OptionArray {
     std::string name;                    // the control array, "Option1"
     std::vector<std::string> captions;   // Index 0 first
@@ -384,8 +403,17 @@ struct OptionArray {
     std::vector<Verdict> stack;          // one label per option, in option order
     bool vertical = false;
     int width = 0;                       // twips, each member; 0: its natural width
+    std::optional<Font> font;            // the members' own font, where the look's does not hold
+    // Hidden from the start and never shown: the members are in the toolkit's
+    // font (unless given one), take no room and judge nothing.
+    bool hidden = false;
+    bool stackBeside = true;             // false: the stack stands elsewhere, as its own node
+    bool stackBelow = false;             // the stack under the middle of the members
+    bool membersBeside = true;           // false: each member stands elsewhere, as option(name, index, ...)
 };
 Node optionArray(OptionArray item);
+// A member of an option array whose members stand elsewhere ("Option1", 3: `Option1(3)`).
+Node option(std::string array, int index, std::string caption, int width = 0);
 
 // One option button that shows its own label.
 struct StandaloneOption {
@@ -393,6 +421,8 @@ struct StandaloneOption {
     std::string caption;
     Verdict label;
     int width = 0;                       // twips; 0: its natural width
+    std::optional<Font> font;
+    bool labelBeside = true;             // false: the label stands elsewhere, as its own node
 };
 Node standaloneOption(StandaloneOption item);
 
