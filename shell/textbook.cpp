@@ -41,6 +41,8 @@ Catalogue textbookCatalogue()
     c.define("grupa", &declension::grupa);
     c.define("g_vpr", &declension::g_vpr);
     // Word formation, syntax, spelling and parsing.
+    c.define("sp_tv", &formation_spelling::sp_tv);
+    c.define("sp_tv_vpr", &formation_spelling::sp_tv_vpr);
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);

@@ -97,7 +97,7 @@ private slots:
         if (!frame)
             frame = control(screen, "Frame1(0)");
         auto* bar = screen->findChild<QScrollBar*>();
-        QWidget* buttonBar = control(screen, "Frame2");
+        QWidget* buttonBar = screen->findChild<ButtonBar*>();
         const int max = bar ? qRound(bar->maximum() / 15.0) : 0;
         const int offset = 0;
         const int barTop = buttonBar ? buttonBar->y() : screen->height();
