@@ -68,8 +68,11 @@ constexpr int groupBar = 2880;   // the short bars before the third column
 constexpr int thirdColumn = groupBar + wordGap;
 constexpr int pitch = 660;       // from one word of the second column to the next
 constexpr int wrappedWidth = 1200;   // a label of several words, one word a line
+// How wide two words are drawn, for the arrows that start after them.
+constexpr int rootWidth = 240;       // "вік"
+constexpr int footWordWidth = 915;   // "віковічний", the third line of the label at the foot
 
-// Where the words of the second column stand, and how wide each is drawn.
+// Where the words of the second column stand.
 constexpr int secondTop(int row) { return row * pitch; }
 constexpr int secondBottom = secondTop(8) + 4 * lineHeight;   // the four-line label at the foot
 
@@ -129,7 +132,7 @@ Node derivationTree()
     // The root, level with the middle of the long bar.
     const int rootTop = secondBottom / 2 - middle;
     tree.word(0, rootTop, "вік");
-    tree.arrow({300, rootTop + middle}, {rootBar - wordGap, rootTop + middle});
+    tree.arrow({rootWidth + wordGap, rootTop + middle}, {rootBar - wordGap, rootTop + middle});
 
     // The words formed from "вік", top to bottom: a word, how wide it is drawn,
     // and the words formed from it.
@@ -175,7 +178,7 @@ Node derivationTree()
     const int footTop = secondTop(row);
     tree.words(secondColumn, footTop, "зроду-віку вікопомний віковічний вікодавній");
     const int thirdLine = footTop + 2 * lineHeight;
-    tree.arrow({secondColumn + 915 + wordGap, thirdLine + middle}, {tipX, thirdLine + middle});
+    tree.arrow({secondColumn + footWordWidth + wordGap, thirdLine + middle}, {tipX, thirdLine + middle});
     tree.word(thirdColumn, thirdLine, "віковічність");
     tree.bar(groupBar, thirdLine, thirdLine + lineHeight);
 
@@ -193,7 +196,7 @@ ScreenDefinition sp_tv()
 
     const Node opening = column({
         para({text("     Словниковий склад української мови весь час змінюється і поповнюється новими словами. "
-                   "Найбільше його збагачує творення нових слів від тих, що вже є в мові.")}),
+                   "Вирішальну роль у його збагаченні відіграє творення нових слів від тих, що вже є в мові.")}),
         para({text("     Основа, від якої утворюється нове слово, називається "), run(term, "твірною."),
               text(" Щойно утворене слово часто й саме стає твірним для наступного нового слова, "),
               forExample()}),
