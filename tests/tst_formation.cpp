@@ -31,7 +31,9 @@ Catalogue testCatalogue()
     return catalogue;
 }
 
-QPoint topLeftIn(QWidget* w, QWidget* in) { return w->mapTo(in, QPoint()); }
+// The colour a button's face is drawn in, just inside its border.
+QColor faceOf(QWidget* button) { return button->grab().toImage().pixelColor(4, 4); }
+QColor backgroundOf(QWidget* w) { return w->palette().color(QPalette::Window); }
 int middleOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y() + w->height() / 2; }
 int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
 int topOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y(); }
@@ -240,9 +242,12 @@ private slots:
         QVERIFY(frame->isAncestorOf(control(s, "Command4")));
         const QList<std::pair<QString, QString>> captions{
             {"Command2", "зміст"}, {"Command3", "далі"}, {"Command4", "вправи"}};
+        QCOMPARE(backgroundOf(frame), QColor(0xC0C0C0));
+        QCOMPARE(backgroundOf(buttonBar), QColor(0xC0C0C0));
         for (const auto& [name, caption] : captions) {
             auto* button = control<QAbstractButton>(s, name);
             QCOMPARE(button->text(), caption);
+            QCOMPARE(faceOf(button), QColor(0xE0E0E0));
             QCOMPARE(button->font().pointSizeF(), 12.0);
             QVERIFY(button->font().bold() && button->font().italic());
         }
@@ -290,6 +295,9 @@ private slots:
         auto* back = get<QAbstractButton>("Command1");
         QCOMPARE(back->text(), QStringLiteral("повернутися"));
         QVERIFY(control(page(), "Frame3")->isAncestorOf(back));
+        QCOMPARE(faceOf(back), QColor(0xFFFFC0));
+        QCOMPARE(backgroundOf(control(page(), "Frame3")), QColor(0xFFE0C0));
+        QCOMPARE(backgroundOf(control(page(), "Frame1")), QColor(0xFFE0C0));
         QVERIFY(!control(page(), "Frame2"));
         click(back);
         QCOMPARE(state(exercises), State::Hidden);
