@@ -80,7 +80,10 @@ Screen* Builder::build()
         applyBackground(frame, f.colour);
         frame->setGeometry(px(f.left), 0, px(f.size.width), px(f.size.height));
         auto* layout = new QVBoxLayout(frame);
-        const int top = f.heading.empty() ? px(frameMargin) : contentFrame->captionHeight() + px(frameMargin / 2);
+        int top = f.heading.empty() ? px(frameMargin) : contentFrame->captionHeight() + px(frameMargin / 2);
+        // A page that places a control at a given depth in its frame says where its content starts.
+        if (f.contentTop > 0)
+            top = px(f.contentTop);
         layout->setContentsMargins(px(frameMargin - f.left), top, px(frameMargin), px(frameMargin));
         // The content stands at the top, unless it holds a stretch of its own.
         QWidget* content = d.content ? d.content->build(*this) : nullptr;
@@ -90,6 +93,12 @@ Screen* Builder::build()
             layout->addWidget(content, fills ? 1 : 0);
         if (!fills)
             layout->addStretch(1);
+        if (!d.behind.empty()) {
+            QWidget* behind = canvas(f.size, d.behind)->build(*this);
+            behind->setParent(frame);
+            behind->move(0, 0);
+            behind->lower();
+        }
     } else if (d.content) {
         QWidget* content = d.content->build(*this);
         content->setParent(m_screen);
@@ -125,6 +134,17 @@ Screen* Builder::build()
     }
     if (scrollBar)
         scrollBar->raise();
+    if (!d.onWindow.empty()) {
+        // A canvas of the client area would clip what lies outside it: each stands on the window itself.
+        QWidget* placed = canvas(d.client, d.onWindow)->build(*this);
+        for (QWidget* control : placed->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect box = control->geometry();
+            control->setParent(m_screen);   // shows with the screen, unless hidden on purpose
+            control->setGeometry(box);
+            control->raise();
+        }
+        delete placed;
+    }
 
     for (const auto& step : m_steps)
         step();

@@ -33,6 +33,10 @@ Catalogue textbookCatalogue()
         c.add(name);
 
     // Noun and its categories.
+    c.define("im", &categories::im);
+    c.define("cast_im_vpr", &categories::cast_im_vpr);
+    c.define("ist", &categories::ist);
+    c.define("ist_vpr", &categories::ist_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
     // Case, group and declension.
@@ -40,12 +44,19 @@ Catalogue textbookCatalogue()
     c.define("vidminku_vpr", &declension::vidminku_vpr);
     c.define("grupa", &declension::grupa);
     c.define("g_vpr", &declension::g_vpr);
+    c.define("vidmina", &declension::vidmina);
+    c.define("vidmina_vpr", &declension::vidmina_vpr);
     // Word formation, syntax, spelling and parsing.
     c.define("sp_tv", &formation_spelling::sp_tv);
     c.define("sp_tv_vpr", &formation_spelling::sp_tv_vpr);
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);
+    c.define("morf", &formation_spelling::morf);
+    c.define("ski", &formation_spelling::ski);
+    c.define("s2", &formation_spelling::s2);
+    c.define("g", &formation_spelling::g);
+    c.define("g2_vpr", &formation_spelling::g2_vpr);
     return c;
 }
 

@@ -3,6 +3,8 @@
 // place while its screen is hidden.
 #include "support.h"
 
+#include "look.h"
+
 using namespace support;
 
 namespace {
@@ -22,9 +24,31 @@ page::ScreenDefinition tallPage(const std::string& name, int max, int offset)
     };
 }
 
+// A lesson page whose exercises button stands 7560 twips below the frame's
+// top, under a picture, out of view until the page is scrolled.
+page::ScreenDefinition deepButtonPage()
+{
+    using namespace page;
+    return {
+        .name = "deep",
+        .client = {9915, 6960},
+        .frame = Frame{.size = {9615, 20480}, .heading = "іменник (правопис)", .colour = colour::white,
+                       .contentTop = 300},
+        .scroll = Scroll{.max = 12767},
+        .bar = Buttons{.colour = colour::white, .buttons = {button("Command1", "повернутися", {hide("deep")})}},
+        .content = column({
+            picture("Image1", Picture::scroll_quill, {3375, 6015}),
+            gap(1245),
+            button("Command2", "вправи", {}),
+        }, {.spacing = 0}),
+        .tabOrder = {"VScroll1", "Command2", "Command1"},
+    };
+}
+
 Catalogue fixtures()
 {
     Catalogue c;
+    c.add("deep", [] { return deepButtonPage(); });
     c.add("tall", [] { return tallPage("tall", 18100, 0); });
     c.add("short", [] { return tallPage("short", 1500, 0); });
     c.add("offset", [] { return tallPage("offset", 18100, 120); });
@@ -157,6 +181,25 @@ private slots:
         QScrollBar* fresh = open("tall");
         QCOMPARE(fresh->value(), 0);
         QCOMPARE(top(fresh), 0);
+    }
+
+    void aFrameCanSayWhereItsContentStarts()
+    {
+        QScrollBar* bar = open("deep");
+        QWidget* frame = frameOf(bar);
+        // 300 + 6015 + 1245 twips below the frame's top edge, whatever the heading's font.
+        QCOMPARE(control(frame, "Image1")->mapTo(frame, QPoint()).y(), 20);
+        auto* button = control(frame, "Command2");
+        QCOMPARE(button->mapTo(frame, QPoint()).y(), 504);
+        QVERIFY(button->mapTo(bar->window(), QPoint()).y() > control(bar->window(), "Frame2")->y());
+        clickPart(bar, QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(button->mapTo(bar->window(), QPoint()).y(), 504 - 333);
+        // Without a depth of its own the content starts just under the heading.
+        QScrollBar* other = open("tall");
+        QWidget* first = frameOf(other)->findChild<QLabel*>();
+        const int under = QFontMetrics(toQFont(page::font::boldItalic)).height();
+        QVERIFY(first->mapTo(frameOf(other), QPoint()).y() >= under);
+        QVERIFY(first->mapTo(frameOf(other), QPoint()).y() <= under + 6);
     }
 
     void theButtonBarLiesInFrontOfTheContent()

@@ -5,6 +5,14 @@
 
 namespace categories {
 
+// Morphological features.
+page::ScreenDefinition im();
+page::ScreenDefinition cast_im_vpr();
+
+// Names of living beings and of things.
+page::ScreenDefinition ist();
+page::ScreenDefinition ist_vpr();
+
 // Gender.
 page::ScreenDefinition rid_im();
 page::ScreenDefinition rid_im_vpr();

@@ -13,4 +13,8 @@ page::ScreenDefinition vidminku_vpr();
 page::ScreenDefinition grupa();
 page::ScreenDefinition g_vpr();
 
+// Declensions.
+page::ScreenDefinition vidmina();
+page::ScreenDefinition vidmina_vpr();
+
 } // namespace declension

@@ -14,4 +14,15 @@ page::ScreenDefinition prav();
 page::ScreenDefinition suf();
 page::ScreenDefinition suf_vpr();
 
+// The scheme of the morphological parsing of a noun.
+page::ScreenDefinition morf();
+
+// The lesson on compound nouns and its exercise page.
+page::ScreenDefinition ski();
+page::ScreenDefinition s2();
+
+// The lesson on patronymics and its exercise page.
+page::ScreenDefinition g();
+page::ScreenDefinition g2_vpr();
+
 } // namespace formation_spelling
