@@ -313,6 +313,31 @@ private slots:
         QCOMPARE(showing(), (QStringList{"p11", "p41"}));
     }
 
+    void theNextButtonsOfTheDeclensionPagesLeadHere()
+    {
+        QVERIFY(open("vidmina"));
+        press(*registry, "vidmina", "Command3");
+        QCOMPARE(state("vidmina"), State::Hidden);
+        QCOMPARE(state(lesson), State::Visible);
+        press(*registry, lesson, "Command4");
+        Screen* first = page();
+        QVERIFY(first);
+        type(get<QLineEdit>("Text6"), "даль");
+        press(*registry, exercises, "Command1");
+        QCOMPARE(state(exercises), State::Hidden);
+
+        QVERIFY(open("vidmina_vpr"));
+        press(*registry, lesson, "Command2");
+        QCOMPARE(state(lesson), State::Hidden);
+        press(*registry, "vidmina_vpr", "Command2");
+        QCOMPARE(state("vidmina_vpr"), State::Hidden);
+        QCOMPARE(state(lesson), State::Visible);
+        press(*registry, lesson, "Command4");
+        QCOMPARE(screen(exercises), first);
+        QCOMPARE(state(exercises), State::Visible);
+        QCOMPARE(showing(), QStringList{"p46"});
+    }
+
     // ------------------------------------------------------------ the derivation tree
 
     // Every arrow starts just after its word, on the word's line, and ends
