@@ -55,6 +55,8 @@ Catalogue textbookCatalogue()
     // Word formation, syntax, spelling and parsing.
     c.define("s_r_sm", &formation_spelling::s_r_sm);
     c.define("s_r_sm_vpr", &formation_spelling::s_r_sm_vpr);
+    c.define("sp_tv", &formation_spelling::sp_tv);
+    c.define("sp_tv_vpr", &formation_spelling::sp_tv_vpr);
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);
