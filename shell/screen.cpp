@@ -3,6 +3,7 @@
 #include "units.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -16,6 +17,13 @@ Screen::Screen(const QString& name, QSize client)
     setWindowTitle(QStringLiteral("українська мова"));
     setFixedSize(client);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 QButtonGroup* Screen::optionGroup()

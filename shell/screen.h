@@ -11,7 +11,8 @@ class QButtonGroup;
 class QScrollBar;
 
 // A fixed-size top-level window with the caption "українська мова", a close
-// box and no minimise or maximise button. The close box destroys it.
+// box and no minimise or maximise button. The close box destroys it: closed()
+// comes the moment its close is accepted, the window is deleted later.
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,12 @@ public:
     // used twice, a label that an item names but the screen lacks).
     const QStringList& problems() const { return m_problems; }
     void addProblem(const QString& problem) { m_problems.append(problem); }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QButtonGroup* m_optionGroup = nullptr;
