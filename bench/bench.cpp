@@ -71,6 +71,8 @@ int memoryCycles(const QStringList& arguments)
             QCoreApplication::processEvents();
             if (cycle == 100)
                 at100 = heapKibibytes();
+            if (qEnvironmentVariableIsSet("TRACE_HEAP") && cycle % 100 == 0)
+                std::printf("  %d %.1f\n", cycle, heapKibibytes());
         }
         const double growth = heapKibibytes() - at100;
         flat = flat && growth < 50;
@@ -88,6 +90,12 @@ int main(int argc, char* argv[])
     sinceStart.start();
     QApplication app(argc, argv);
     prepareApplication(app);
+    // The offscreen platform cannot raise a window, and says so each time.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("This plugin does not support")))
+                previous(type, context, message);
+        });
     if (app.arguments().value(1) == QLatin1String("--memory"))
         return memoryCycles(app.arguments().mid(2));
     const int rounds = std::max(1, app.arguments().value(1).toInt());

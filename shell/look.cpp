@@ -1,8 +1,14 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
+
+#include <vector>
 
 QString familyName(page::Family family)
 {
@@ -33,11 +39,99 @@ QFont toQFont(const page::Font& font)
 {
     if (font.family == page::Family::Default)
         return QApplication::font();
-    QFont result(familyName(font.family));
-    result.setPointSizeF(font.size);
-    result.setBold(font.bold);
-    result.setItalic(font.italic);
+    static QHash<QString, QFont> fonts;
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(int(font.family))
+                            .arg(font.size)
+                            .arg(font.bold)
+                            .arg(font.italic);
+    auto found = fonts.constFind(key);
+    if (found == fonts.cend()) {
+        QFont result(familyName(font.family));
+        result.setPointSizeF(font.size);
+        result.setBold(font.bold);
+        result.setItalic(font.italic);
+        found = fonts.insert(key, result);
+    }
+    return *found;
+}
+
+namespace {
+
+// Every palette kind met so far; a few dozen at most.
+std::vector<QPalette>& palettes()
+{
+    static std::vector<QPalette> kinds;
+    return kinds;
+}
+
+// The shared palette of the same colours; with sameRoles, also with the same
+// roles set on it, as a widget's own palette must be.
+const QPalette& shared(const QPalette& palette, bool sameRoles)
+{
+    for (const QPalette& kind : palettes()) {
+        if (kind.isCopyOf(palette)
+            || (kind == palette && (!sameRoles || kind.resolveMask() == palette.resolveMask())))
+            return kind;
+    }
+    palettes().push_back(palette);
+    return palettes().back();
+}
+
+class TextbookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, withSharedPalette(option), painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, withSharedPalette(option), painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, withSharedPalette(option), painter, widget);
+    }
+
+private:
+    // The option as it came, its palette swapped for the shared one of the
+    // same colours: what it draws stays the same. The options a widget
+    // hands over are its own, made for this drawing.
+    template <typename Option>
+    static const Option* withSharedPalette(const Option* option)
+    {
+        if (!option)
+            return option;
+        const QPalette& kind = shared(option->palette, false);
+        if (!kind.isCopyOf(option->palette)) {
+            const QPalette::ColorGroup group = option->palette.currentColorGroup();
+            auto* own = const_cast<Option*>(option);
+            own->palette = kind;
+            own->palette.setCurrentColorGroup(group);
+        }
+        return option;
+    }
+};
+
+} // namespace
+
+QPalette sharedPalette(const QPalette& palette)
+{
+    QPalette result = shared(palette, true);
+    result.setCurrentColorGroup(palette.currentColorGroup());
     return result;
+}
+
+QStyle* textbookStyle()
+{
+    return new TextbookStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QColor toQColor(const page::Colour& colour)
@@ -64,7 +158,7 @@ void applyStyle(QWidget* widget, const page::Style& style)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
+    widget->setPalette(sharedPalette(palette));
 }
 
 void applyBackground(QWidget* widget, const page::Colour& colour)
@@ -73,6 +167,6 @@ void applyBackground(QWidget* widget, const page::Colour& colour)
     const QColor background = toQColor(colour);
     palette.setColor(QPalette::Window, background);
     palette.setColor(widget->backgroundRole(), background);
-    widget->setPalette(palette);
+    widget->setPalette(sharedPalette(palette));
     widget->setAutoFillBackground(true);
 }

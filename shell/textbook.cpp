@@ -8,7 +8,6 @@
 #include "formation_spelling/formation_spelling.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 Catalogue textbookCatalogue()
 {
@@ -48,7 +47,7 @@ Catalogue textbookCatalogue()
 void prepareApplication(QApplication& app)
 {
     installFontSubstitutes();
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(textbookStyle());
     // Hiding the last visible screen ends the program as closing it does;
     // the registry tells which, so Qt's own rule stays out of the way.
     app.setQuitOnLastWindowClosed(false);
