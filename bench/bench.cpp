@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <malloc.h>
@@ -71,8 +72,11 @@ int memoryCycles(const QStringList& arguments)
             QCoreApplication::processEvents();
             if (cycle == 100)
                 at100 = heapKibibytes();
-            if (qEnvironmentVariableIsSet("TRACE_HEAP") && cycle % 100 == 0)
-                std::printf("  %d %.1f\n", cycle, heapKibibytes());
+            if (qEnvironmentVariableIsSet("TRACE_HEAP") && cycle % 100 == 0) {
+                const double h = heapKibibytes();
+                QPixmapCache::clear();
+                std::printf("  %d %.1f cleared %.1f\n", cycle, h, heapKibibytes());
+            }
         }
         const double growth = heapKibibytes() - at100;
         flat = flat && growth < 50;
