@@ -13,14 +13,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPixmapCache>
 #include <QTest>
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -72,11 +74,6 @@ int memoryCycles(const QStringList& arguments)
             QCoreApplication::processEvents();
             if (cycle == 100)
                 at100 = heapKibibytes();
-            if (qEnvironmentVariableIsSet("TRACE_HEAP") && cycle % 100 == 0) {
-                const double h = heapKibibytes();
-                QPixmapCache::clear();
-                std::printf("  %d %.1f cleared %.1f\n", cycle, h, heapKibibytes());
-            }
         }
         const double growth = heapKibibytes() - at100;
         flat = flat && growth < 50;
@@ -90,6 +87,15 @@ int memoryCycles(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    // glibc counts the freed blocks it keeps in its per-thread caches as in
+    // use, some hundred KiB that fill over the first few hundred cycles; the
+    // memory figure runs with those caches off, so that it shows what the
+    // program itself holds.
+    if (argc > 1 && std::strcmp(argv[1], "--memory") == 0 && !std::getenv("ORMELKA_BENCH_NO_TCACHE")) {
+        setenv("ORMELKA_BENCH_NO_TCACHE", "1", 1);
+        setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0", 1);
+        execv("/proc/self/exe", argv);
+    }
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication app(argc, argv);
