@@ -67,7 +67,7 @@ public:
                 start();
             // Now and then the pupil arrives at the next built screen, so that
             // every one of them gets its share of input.
-            if (m_step % 150 == 1)
+            if (m_step % 100 == 1)
                 jump();
             const Before before = look();
             m_registry->last.clear();
@@ -78,7 +78,8 @@ public:
             if (!m_registry->anyVisible())
                 ++m_ends;
         }
-        std::printf("seed %u: %d events, %d ends, %zu screens used\n", m_seed, m_count, m_ends, m_used.size());
+        std::printf("seed %u: %d events, %d ends, %d entries picked from lists, %zu of %lld screens used\n", m_seed,
+                    m_count, m_ends, m_picks, m_used.size(), static_cast<long long>(m_built.size()));
         return true;
     }
 
@@ -104,7 +105,7 @@ private:
 
     void jump()
     {
-        const QString name = m_built[(m_step / 150) % m_built.size()];
+        const QString name = m_built[(m_seed * 7 + m_step / 100) % m_built.size()];
         m_registry->show(name);
         note(QStringLiteral("arrive at %1").arg(name));
         turn();
@@ -190,6 +191,33 @@ private:
         return found;
     }
 
+    // Whether a click at that point of the control reaches it: inside its
+    // window, on no other control in front of it.
+    static bool reachable(QWidget* control, QPoint at)
+    {
+        QWidget* window = control->window();
+        const QPoint point = control->mapTo(window, at);
+        if (!window->rect().contains(point))
+            return false;
+        QWidget* hit = window->childAt(point);
+        return hit == control || control->isAncestorOf(hit);
+    }
+
+    // A control of the screen in reach of the mouse, if any.
+    template <typename T>
+    T* reachableOf(const QList<T*>& controls, QPoint (*at)(QWidget*))
+    {
+        for (int attempt = 0; attempt < 12 && !controls.isEmpty(); ++attempt) {
+            T* control = anyOf(controls);
+            if (reachable(control, at(control)))
+                return control;
+        }
+        return nullptr;
+    }
+
+    static QPoint centre(QWidget* widget) { return widget->rect().center(); }
+    static QPoint arrow(QWidget* widget) { return {widget->width() - 6, widget->height() / 2}; }
+
     QPoint somewhereIn(QWidget* widget)
     {
         return {below(widget->width()), below(widget->height())};
@@ -218,7 +246,7 @@ private:
         const QString where = screen->objectName();
         const int kind = below(100);
         if (kind < 40) {
-            QWidget* control = anyOf(visibleControls(screen));
+            QWidget* control = reachableOf(visibleControls(screen), centre);
             if (!control)
                 control = screen;
             const QPoint at = chance(70) ? control->rect().center() : somewhereIn(control);
@@ -250,7 +278,7 @@ private:
             // A quick pupil: a click on another screen in the same turn.
             Screen* other = anyOf(visible);
             if (other != screen && chance(50)) {
-                if (QWidget* control = anyOf(visibleControls(other))) {
+                if (QWidget* control = reachableOf(visibleControls(other), centre)) {
                     note(QStringLiteral("and click %1 %2").arg(other->objectName(), control->objectName()));
                     queueClick(control);
                     return other;
@@ -286,13 +314,13 @@ private:
             if (list->isVisible())
                 lists.append(list);
         }
-        QComboBox* list = anyOf(lists);
+        QComboBox* list = reachableOf(lists, arrow);
         if (!list) {
             note(QStringLiteral("no list on %1").arg(screen->objectName()));
             return;
         }
         note(QStringLiteral("open list %1 of %2").arg(list->objectName(), screen->objectName()));
-        queueClick(list, QPoint(list->width() - 6, list->height() / 2));
+        queueClick(list, arrow(list));
         turn();
         QAbstractItemView* view = list->view();
         if (!view->isVisible() || chance(15))
@@ -303,6 +331,7 @@ private:
             place = view->visualRect(view->model()->index(0, 0));
         note(QStringLiteral("pick entry %1").arg(row));
         queueClick(view->viewport(), place.center());
+        ++m_picks;
     }
 
     bool check(const Before& before, QWidget* target)
@@ -364,6 +393,7 @@ private:
     int m_ended = 0;
     int m_step = 0;
     int m_ends = 0;
+    int m_picks = 0;
     std::set<QString> m_used;
     std::map<const Screen*, QList<QWidget*>> m_verdicts;
     std::deque<QString> m_log;
