@@ -85,38 +85,44 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        QProxyStyle::drawPrimitive(element, withSharedPalette(option), painter, widget);
+        withSharedPalette(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        QProxyStyle::drawControl(element, withSharedPalette(option), painter, widget);
+        withSharedPalette(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        QProxyStyle::drawComplexControl(control, withSharedPalette(option), painter, widget);
+        withSharedPalette(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
     }
 
 private:
-    // The option as it came, its palette swapped for the shared one of the
-    // same colours: what it draws stays the same. The options a widget
-    // hands over are its own, made for this drawing.
-    template <typename Option>
-    static const Option* withSharedPalette(const Option* option)
+    // Draws with the option's palette swapped for the shared one of the same
+    // colours, which draws the same, and then hands the option back as it
+    // came. (The options a widget hands over are its own, made for this
+    // drawing.)
+    template <typename Draw>
+    static void withSharedPalette(const QStyleOption* option, Draw draw)
     {
-        if (!option)
-            return option;
-        const QPalette& kind = shared(option->palette, false);
-        if (!kind.isCopyOf(option->palette)) {
-            const QPalette::ColorGroup group = option->palette.currentColorGroup();
-            auto* own = const_cast<Option*>(option);
-            own->palette = kind;
-            own->palette.setCurrentColorGroup(group);
+        if (!option) {
+            draw();
+            return;
         }
-        return option;
+        const QPalette& kind = shared(option->palette, false);
+        if (kind.isCopyOf(option->palette)) {
+            draw();
+            return;
+        }
+        auto* own = const_cast<QStyleOption*>(option);
+        const QPalette given = own->palette;
+        own->palette = kind;
+        own->palette.setCurrentColorGroup(given.currentColorGroup());
+        draw();
+        own->palette = given;
     }
 };
 
