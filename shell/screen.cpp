@@ -22,8 +22,12 @@ Screen::Screen(const QString& name, QSize client)
 void Screen::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
-        emit closed();
+    if (!event->isAccepted())
+        return;
+    // The screen is discarded: input still on its way to the window, queued
+    // before the window system let it go, reaches no control of it.
+    setEnabled(false);
+    emit closed();
 }
 
 QButtonGroup* Screen::optionGroup()

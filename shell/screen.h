@@ -12,7 +12,8 @@ class QScrollBar;
 
 // A fixed-size top-level window with the caption "українська мова", a close
 // box and no minimise or maximise button. The close box destroys it: closed()
-// comes the moment its close is accepted, the window is deleted later.
+// comes the moment its close is accepted, from then on its controls take no
+// input, and the window is deleted later.
 class Screen : public QWidget {
     Q_OBJECT
 public:

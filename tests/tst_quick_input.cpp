@@ -135,6 +135,34 @@ private slots:
         QCOMPARE(ended->count(), 0);
     }
 
+    void inputQueuedForAClosedScreenDoesNothing_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("a click on an entry") << false;
+        QTest::newRow("Space on the entry with the focus") << true;
+    }
+
+    void inputQueuedForAClosedScreenDoesNothing()
+    {
+        QFETCH(bool, byKey);
+        registry->perform({page::show("rid_im"), page::show("zmist")});
+        QVERIFY(QTest::qWaitForWindowExposed(registry->live("zmist")));
+        QPointer<Screen> old = registry->live("zmist");
+        auto* entry = control<QAbstractButton>(old, "Option1(0)");   // «від автора» opens cast_im
+        QCOMPARE(old->focusWidget(), entry);
+        queueCloseBox(old);
+        if (byKey)
+            queueKey(old, Qt::Key_Space, QStringLiteral(" "));
+        else
+            queueClick(entry);
+        turn();
+        QVERIFY(old.isNull());
+        QCOMPARE(registry->state("zmist"), ScreenRegistry::State::None);
+        QCOMPARE(registry->state("cast_im"), ScreenRegistry::State::None);
+        QCOMPARE(registry->state("rid_im"), ScreenRegistry::State::Visible);
+        QCOMPARE(ended->count(), 0);
+    }
+
     void closingTheLastVisibleScreenEndsAtTheClose()
     {
         registry->perform({page::show("rid_im"), page::hide("zmist")});

@@ -275,13 +275,14 @@ private:
         } else if (kind < 82) {
             note(QStringLiteral("close box of %1").arg(where));
             queueCloseBox(screen);
-            // A quick pupil: a click on another screen in the same turn.
+            // A quick pupil: a click in the same turn, on another screen or
+            // on the one just closed.
             Screen* other = anyOf(visible);
-            if (other != screen && chance(50)) {
+            if (chance(50)) {
                 if (QWidget* control = reachableOf(visibleControls(other), centre)) {
                     note(QStringLiteral("and click %1 %2").arg(other->objectName(), control->objectName()));
                     queueClick(control);
-                    return other;
+                    return other == screen ? nullptr : other;
                 }
             }
         } else if (kind < 88) {
