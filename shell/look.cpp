@@ -8,7 +8,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include <vector>
+#include <deque>
 
 QString familyName(page::Family family)
 {
@@ -59,9 +59,9 @@ QFont toQFont(const page::Font& font)
 namespace {
 
 // Every palette kind met so far; a few dozen at most.
-std::vector<QPalette>& palettes()
+std::deque<QPalette>& palettes()
 {
-    static std::vector<QPalette> kinds;
+    static std::deque<QPalette> kinds;   // kept in place as it grows
     return kinds;
 }
 
