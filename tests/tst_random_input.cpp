@@ -52,8 +52,9 @@ public:
         , m_count(count)
         , m_random(seed)
     {
-        for (const QString& name : textbookCatalogue().names()) {
-            if (textbookCatalogue().definition(name))
+        const Catalogue catalogue = textbookCatalogue();
+        for (const QString& name : catalogue.names()) {
+            if (catalogue.definition(name))
                 m_built.append(name);
         }
     }
