@@ -8,7 +8,6 @@
 #include "formation_spelling/formation_spelling.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 Catalogue textbookCatalogue()
 {
