@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -107,6 +109,68 @@ VerdictStack::VerdictStack(QWidget* parent)
 void VerdictStack::add(VerdictLabel* label)
 {
     static_cast<QGridLayout*>(layout())->addWidget(label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// ---------------------------------------------------------------- WrappingCheckBox
+
+QRect WrappingCheckBox::captionRect(int width) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, width, height());
+    const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    return QRect(contents.left(), 0, qMax(1, width - contents.left()), 0);
+}
+
+int WrappingCheckBox::heightForWidth(int width) const
+{
+    const QRect caption = captionRect(qMin(width, maximumWidth()));
+    const int textHeight = fontMetrics().boundingRect(caption.adjusted(0, 0, 0, 100000), Qt::TextWordWrap, text()).height();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this);
+    return qMax(indicator, textHeight) + 2;
+}
+
+QSize WrappingCheckBox::sizeHint() const
+{
+    // Unless its width is given, it asks for the room of a short line and
+    // takes what its place offers.
+    const int width = minimumWidth() == maximumWidth()
+                          ? minimumWidth()
+                          : qMin(QCheckBox::sizeHint().width(), 40 * fontMetrics().averageCharWidth());
+    return {width, heightForWidth(width)};
+}
+
+QSize WrappingCheckBox::minimumSizeHint() const
+{
+    return {0, heightForWidth(width())};
+}
+
+void WrappingCheckBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    // The indicator level with the first line of the caption.
+    option.rect.setHeight(fontMetrics().height() + 2);
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    const QRect textRect = captionRect(width()).adjusted(0, 1, 0, height() - 1);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, caption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics().boundingRect(textRect, Qt::TextWordWrap, caption).adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool WrappingCheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
 }
 
 // ---------------------------------------------------------------- ChoiceBox

@@ -18,6 +18,13 @@ public:
     int heightForWidth(int width) const override;
 };
 
+// A label of a fixed box that shows only what of its text fits.
+class FixedSizeLabel : public Label {
+    Q_OBJECT
+public:
+    using Label::Label;
+};
+
 // A label that reports a click on it (word-pick words, link labels).
 class ClickableLabel : public Label {
     Q_OBJECT
@@ -70,6 +77,27 @@ class VerdictPair : public VerdictStack {
     Q_OBJECT
 public:
     using VerdictStack::VerdictStack;
+};
+
+// A check box whose caption wraps within the box's width, the indicator at
+// the left of its first line. A click anywhere on it, caption included, ticks it.
+class WrappingCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    // Where the caption stands within a box of that width.
+    QRect captionRect(int width) const;
 };
 
 // An editable drop-down list whose choice is made from its list only.

@@ -73,9 +73,17 @@ QLabel* makeLabel(QLabel* label, const std::string& text, const Style& style, co
     applyStyle(label, style);
     if (options.width > 0)
         label->setFixedWidth(px(options.width));
+    if (options.clip)
+        label->setFixedSize(px(options.width), px(options.height));
     if (options.opaque)
         applyBackground(label, colour::buttonFace);
     return label;
+}
+
+// A new label of the kind its options ask for.
+Label* newLabel(const Text& options)
+{
+    return options.clip ? new FixedSizeLabel : new Label;
 }
 
 QString cssColour(const Colour& colour)
@@ -105,6 +113,34 @@ QString html(const std::vector<Run>& runs, bool setOffDashes = false)
                     .arg(qs(run.text).toHtmlEscaped());
     }
     return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">") + body + QStringLiteral("</p>");
+}
+
+QLabel* makeRichLabel(const std::vector<Run>& runs, const Text& options, bool setOffDashes = false)
+{
+    auto* label = newLabel(options);
+    label->setTextFormat(Qt::RichText);
+    label->setText(html(runs, setOffDashes));
+    label->setWordWrap(options.wrap);
+    label->setAlignment(horizontal(options.align) | Qt::AlignTop);
+    if (!runs.empty())
+        applyStyle(label, runs.front().style);
+    if (options.width > 0)
+        label->setFixedWidth(px(options.width));
+    if (options.clip)
+        label->setFixedSize(px(options.width), px(options.height));
+    if (options.opaque)
+        applyBackground(label, colour::buttonFace);
+    return label;
+}
+
+// A block's title or instruction: plain text in its style, or runs of their own.
+QLabel* makeCaption(Builder& b, const Caption& caption, const Style& style)
+{
+    const Text options{.width = caption.width};
+    QLabel* label = caption.runs.empty() ? makeLabel(new Label, caption.text, style, options)
+                                         : makeRichLabel(caption.runs, options);
+    b.name(label, caption.name);
+    return label;
 }
 
 VerdictLabel* makeVerdict(Builder& b, const Verdict& verdict)
@@ -142,13 +178,15 @@ QWidget* lineOf(std::initializer_list<QWidget*> widgets, int spacing = 90)
     return host;
 }
 
-QLineEdit* makeBox(Builder& b, const std::string& name, int width, const std::optional<Font>& font)
+QLineEdit* makeBox(Builder& b, const std::string& name, int width, const std::optional<Font>& font, int height = 0)
 {
     auto* box = new QLineEdit;
     b.name(box, name);
     box->setFont(toQFont(font.value_or(b.look().box)));
     box->setMaxLength(INT_MAX);
     box->setFixedWidth(px(width));
+    if (height > 0)
+        box->setFixedHeight(px(height));
     return box;
 }
 
@@ -328,6 +366,11 @@ struct GridNode {
 struct RuledTableNode {
     RuledTable table;
 
+    bool isSection(int row) const
+    {
+        return std::find(table.sections.begin(), table.sections.end(), row) != table.sections.end();
+    }
+
     QWidget* build(Builder& b) const
     {
         auto* host = new QWidget;
@@ -335,20 +378,33 @@ struct RuledTableNode {
         layout->setSpacing(0);
         const int columns = static_cast<int>(table.columnWidths.size());
         const int rows = static_cast<int>(table.rows.size());
-        // Grid lines: rule, cells of column 0, rule, cells of column 1, ... rule.
-        // Grid rows: rule, header, rule, body rows, rule.
+
+        // Grid columns: rule, cells of column 0, rule, cells of column 1, ... rule.
+        // Grid rows: rule, header, rule, then the body rows, each after the
+        // rule above it where it has one, and the bottom rule.
         const int lastColumn = 2 * columns;
-        const int lastRow = rows + 2;
+        std::vector<int> gridRow(rows, 0);
+        std::vector<int> rowRules;   // the grid rows of the rules between body rows
+        int next = 0;
+        for (int r = 0; r < rows; ++r) {
+            if (r == 0) {
+                gridRow[r] = 1;
+                next = 3;
+                continue;
+            }
+            if (r > 1 && (table.rowRules || isSection(r)))
+                rowRules.push_back(next++);
+            gridRow[r] = next++;
+        }
+        const int lastRow = std::max(next, 3);
+
         std::size_t nextName = 0;
         auto rule = [&](int row, int column, int rowSpan, int columnSpan, bool across) {
             auto* line = new Line;
             if (nextName < table.lineNames.size())
                 b.name(line, table.lineNames[nextName]);
             ++nextName;
-            if (across)
-                line->setFixedHeight(1);
-            else
-                line->setFixedWidth(1);
+            line->makeRule(across ? Qt::Horizontal : Qt::Vertical);
             layout->addWidget(line, row, column, rowSpan, columnSpan);
         };
         rule(0, 0, 1, lastColumn + 1, true);          // top
@@ -356,10 +412,25 @@ struct RuledTableNode {
         rule(0, 0, lastRow + 1, 1, false);            // left
         rule(0, lastColumn, lastRow + 1, 1, false);   // right
         rule(2, 0, 1, lastColumn + 1, true);          // under the header row
-        for (int c = 1; c < columns; ++c)
-            rule(0, 2 * c, lastRow + 1, 1, false);    // between the columns
+        for (int c = 1; c < columns; ++c) {           // between the columns
+            if (table.rulesCrossSections) {
+                rule(0, 2 * c, lastRow + 1, 1, false);
+                continue;
+            }
+            int from = 0;
+            for (int r = 1; r < rows; ++r) {
+                if (!isSection(r))
+                    continue;
+                rule(from, 2 * c, gridRow[r] - from, 1, false);
+                from = gridRow[r] + 1;
+            }
+            rule(from, 2 * c, lastRow + 1 - from, 1, false);
+        }
+        for (int row : rowRules)
+            rule(row, 0, 1, lastColumn + 1, true);
+
         for (int r = 0; r < rows; ++r) {
-            const int gridRow = r == 0 ? 1 : r + 2;
+            const bool section = isSection(r);
             for (int c = 0; c < columns && c < static_cast<int>(table.rows[r].size()); ++c) {
                 auto* cell = new QWidget;
                 auto* cellLayout = bareLayout<QVBoxLayout>(cell);
@@ -367,9 +438,19 @@ struct RuledTableNode {
                                                px(table.padding / 2));
                 if (table.rows[r][c])
                     cellLayout->addWidget(table.rows[r][c]->build(b), 0, Qt::AlignTop);
+                if (section) {
+                    // One cell across all columns, over the column rules.
+                    layout->addWidget(cell, gridRow[r], 1, 1, lastColumn - 1);
+                    break;
+                }
                 cell->setFixedWidth(px(table.columnWidths[c]));
-                layout->addWidget(cell, gridRow, 2 * c + 1);
+                layout->addWidget(cell, gridRow[r], 2 * c + 1);
             }
+        }
+        // The cells lie above the lines that cross them.
+        for (QObject* child : host->children()) {
+            if (auto* line = qobject_cast<Line*>(child))
+                line->lower();
         }
         auto* frame = new QWidget;
         auto* outer = bareLayout<QHBoxLayout>(frame);
@@ -388,7 +469,7 @@ struct LabelNode {
 
     QWidget* build(Builder& b) const
     {
-        auto* label = makeLabel(new Label, text, style, options);
+        auto* label = makeLabel(newLabel(options), text, style, options);
         b.name(label, options.name);
         return label;
     }
@@ -401,17 +482,7 @@ struct ParaNode {
 
     QWidget* build(Builder& b) const
     {
-        auto* label = new Label;
-        label->setTextFormat(Qt::RichText);
-        label->setText(html(runs, setOffDashes));
-        label->setWordWrap(options.wrap);
-        label->setAlignment(horizontal(options.align) | Qt::AlignTop);
-        if (!runs.empty())
-            applyStyle(label, runs.front().style);
-        if (options.width > 0)
-            label->setFixedWidth(px(options.width));
-        if (options.opaque)
-            applyBackground(label, colour::buttonFace);
+        QLabel* label = makeRichLabel(runs, options, setOffDashes);
         b.name(label, options.name);
         return label;
     }
@@ -507,41 +578,58 @@ struct BlockNode {
         layout->setHorizontalSpacing(px(120));
         layout->setVerticalSpacing(px(45));
 
+        // The pencils, the title and the instruction; beside the picture, where
+        // there is one, with the first nodes of the body under them.
+        QGridLayout* head = layout;
+        if (block.picture) {
+            auto* side = new QWidget;
+            head = bareLayout<QGridLayout>(side);
+            head->setHorizontalSpacing(px(120));
+            head->setVerticalSpacing(px(45));
+            head->setColumnStretch(1, 1);
+            layout->addWidget(block.picture->build(b), 0, 0, Qt::AlignTop);
+            layout->addWidget(side, 0, 1, Qt::AlignTop);
+        }
+
         auto* pencils = new Image(pictures::pixmap(Picture::pencils));
         b.name(pencils, block.pencils);
         pencils->setFixedSize(px(735), px(855));
-        layout->addWidget(pencils, 0, 0, 2, 1, Qt::AlignTop);
+        head->addWidget(pencils, 0, 0, 2, 1, Qt::AlignTop);
 
-        auto* title = makeLabel(new Label, block.title.text, b.look().blockTitle, {});
-        b.name(title, block.title.name);
-        layout->addWidget(title, 0, 1, Qt::AlignBottom);
+        head->addWidget(makeCaption(b, block.title, b.look().blockTitle), 0, 1, Qt::AlignBottom);
 
         auto* instruction = new QWidget;
         auto* line = bareLayout<QHBoxLayout>(instruction);
         line->setSpacing(px(60));
-        for (const Caption& part : block.instruction) {
-            auto* label = makeLabel(new Label, part.text, b.look().instruction, {});
-            b.name(label, part.name);
-            line->addWidget(label, block.instruction.size() == 1 ? 1 : 0);
-        }
+        for (const Caption& part : block.instruction)
+            line->addWidget(makeCaption(b, part, b.look().instruction), block.instruction.size() == 1 ? 1 : 0);
         if (block.instruction.size() != 1)
             line->addStretch(1);
-        layout->addWidget(instruction, 1, 1, Qt::AlignTop);
+        head->addWidget(instruction, 1, 1, Qt::AlignTop);
 
+        const std::size_t beside = block.picture ? std::min<std::size_t>(block.bodyBeside, block.body.size()) : 0;
+        if (beside > 0)
+            head->addWidget(bodyOf(b, 0, beside), 2, 0, 1, 2);
+        layout->addWidget(bodyOf(b, beside, block.body.size()), block.picture ? 1 : 2, 0, 1, 2);
+        layout->setColumnStretch(1, 1);
+        return host;
+    }
+
+    // The body's nodes from `from` up to `to`, one under another.
+    QWidget* bodyOf(Builder& b, std::size_t from, std::size_t to) const
+    {
         auto* body = new QWidget;
         auto* column = bareLayout<QVBoxLayout>(body);
         column->setSpacing(px(90));
-        for (const Node& node : block.body) {
-            if (!node)
+        for (std::size_t i = from; i < to; ++i) {
+            if (!block.body[i])
                 continue;
-            QWidget* widget = node->build(b);
+            QWidget* widget = block.body[i]->build(b);
             if (auto* rule = qobject_cast<Line*>(widget))
                 rule->makeRule(Qt::Horizontal);
             column->addWidget(widget);
         }
-        layout->addWidget(body, 2, 0, 1, 2);
-        layout->setColumnStretch(1, 1);
-        return host;
+        return body;
     }
 };
 
@@ -590,7 +678,7 @@ struct CheckNode {
 
     QWidget* build(Builder& b) const
     {
-        auto* box = new QCheckBox(qs(item.caption));
+        QCheckBox* box = item.wrap ? new WrappingCheckBox(qs(item.caption)) : new QCheckBox(qs(item.caption));
         b.name(box, item.box);
         if (item.caption.empty()) {
             box->setFixedSize(px(255), px(255));
@@ -598,9 +686,25 @@ struct CheckNode {
             box->setFont(toQFont(item.font.value_or(b.look().check)));
             applyBackground(box, b.look().controlBackground);
         }
+        if (item.wrap && item.width > 0)
+            box->setFixedWidth(px(item.width));
+        else if (item.wrap)
+            box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         QWidget* label = item.labelBeside ? makeSpot(b, {item.label}) : nullptr;
         b.afterBuild([&b, box, this] { new CheckItem(box, item.mode, b.label(item.label.name, "check label")); });
-        return label ? lineOf({box, label}) : box;
+        if (!label)
+            return box;
+        if (!item.wrap)
+            return lineOf({box, label});
+        // A wrapping caption takes the room the label leaves it.
+        auto* host = new QWidget;
+        auto* layout = bareLayout<QHBoxLayout>(host);
+        layout->setSpacing(px(90));
+        layout->addWidget(box, item.width > 0 ? 0 : 1, Qt::AlignVCenter);
+        layout->addWidget(label, 0, Qt::AlignVCenter);
+        if (item.width > 0)
+            layout->addStretch(1);
+        return host;
     }
 };
 
@@ -609,7 +713,7 @@ struct TypedNode {
 
     QWidget* build(Builder& b) const
     {
-        QLineEdit* box = makeBox(b, item.box, item.width, item.font);
+        QLineEdit* box = makeBox(b, item.box, item.width, item.font, item.height);
         QWidget* spot = item.pairBeside ? pairOf(b, item.right, item.wrong, item.rightColour, item.wrongColour) : nullptr;
         b.afterBuild([&b, box, this] {
             new TypedItem(box, qs(item.key), b.label(item.right, "typed label"), b.label(item.wrong, "typed label"));

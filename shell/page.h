@@ -205,11 +205,21 @@ Node rowsInColumns(int columns, std::vector<std::vector<Node>> rows, Grid grid =
 
 // A table ruled with lines: an outer border, a rule under the header row and a
 // rule between neighbouring columns over the full height.
+//
+// Section rows hold one cell that spans all columns (a section's heading); a
+// rule above each closes the section before it, and the bottom border closes
+// the last. The lines are named, as far as names are given, in this order:
+// the outer border (top, bottom, left, right), the rule under the header row,
+// the column rules left to right (each in its pieces top to bottom, where
+// they stop at section rows), then the rules between body rows top to bottom.
 struct RuledTable {
     std::vector<std::vector<Node>> rows;   // rows[0] is the header row
     std::vector<int> columnWidths;         // twips, one per column
     int padding = 60;
-    std::vector<std::string> lineNames;    // outer (top, bottom, left, right), header rule, column rules
+    std::vector<std::string> lineNames;
+    bool rowRules = false;                 // a rule between every two body rows
+    std::vector<int> sections;             // the indexes in `rows` of the section rows
+    bool rulesCrossSections = true;        // the column rules run through section rows, or stop at them
 };
 Node ruledTable(RuledTable table);
 
@@ -221,6 +231,10 @@ struct Text {
     bool wrap = true;
     Align align = Align::Left;
     bool opaque = false;     // an opaque label shows the button-face colour
+    // A label of a fixed box, width x height, that shows only what of its
+    // text fits: it clips on purpose.
+    int height = 0;          // twips, with `clip`
+    bool clip = false;
 };
 
 // One label with one style.
@@ -280,10 +294,13 @@ struct Look {
     Style saying{font::boldItalic.at(12), colour::maroon};
 };
 
-// A named text of a block (its title or its instruction).
+// A named text of a block (its title or its instruction): plain text in the
+// look's style, or runs of text in styles of their own (with line breaks).
 struct Caption {
     std::string text;
     std::string name;
+    int width = 0;            // twips; 0: as wide as its place allows
+    std::vector<Run> runs;    // where given, the text instead of `text`
 };
 
 struct Block {
@@ -292,6 +309,10 @@ struct Block {
     std::vector<Caption> instruction; // one label, or a few in a row
     std::vector<Node> body;           // text, column heads and items, top to bottom
     std::optional<Look> look;         // the block's own look, for its title, instruction and items
+    // A picture at the block's left: the pencils, title, instruction and the
+    // first `bodyBeside` nodes of the body stand right of it, the rest under it.
+    Node picture;
+    int bodyBeside = 0;
 };
 // An exercise block: the pencils, the title in brown, the instruction, the items.
 Node exerciseBlock(Block block);
@@ -336,6 +357,10 @@ struct Check {
     Verdict label;
     bool labelBeside = true;  // false: the label stands elsewhere, as its own node
     std::optional<Font> font; // the caption's own font, where the look's does not hold
+    // The caption wraps within the box's width (twips; 0: the room its place
+    // allows); a click on the caption ticks the box.
+    bool wrap = false;
+    int width = 0;
 };
 Node check(Check check);
 
@@ -350,6 +375,7 @@ struct Typed {
     std::optional<Font> font; // the box's own font, where the look's does not hold
     std::optional<Colour> rightColour;   // the pair's own colours, where the look's do not hold
     std::optional<Colour> wrongColour;
+    int height = 0;           // twips; 0: the box's natural height
 };
 Node typed(Typed item);
 

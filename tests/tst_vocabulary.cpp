@@ -1,9 +1,12 @@
 // The ways a page may differ from the usual one, each on a small page of its
 // own: a block's own look, an item's own font and colours, hidden options;
-// lines that lay themselves out; items whose parts stand apart, bound by name.
+// lines that lay themselves out; items whose parts stand apart, bound by name;
+// texts in several styles and of fixed boxes, wrapping check boxes, a block
+// beside a picture, ruled tables with row rules and sections.
 #include "support.h"
 
 #include "controls.h"
+#include "layoutcheck.h"
 #include "look.h"
 
 #include <QCheckBox>
@@ -33,7 +36,7 @@ page::ScreenDefinition blockLooks()
                 .pencils = "Image1",
                 .instruction = {{"Допишіть закінчення.", "Label2"}},
                 .body = {
-                    row({label("Тополя"), typed({.box = "Text1", .key = "ж", .right = "p11", .wrong = "n11"}),
+                    row({label("Тополя"), column({typed({.box = "Text1", .key = "ж", .right = "p11", .wrong = "n11", .pairBeside = false}), verdicts({yes("p11"), no("n11")})}, {.spacing = 30}),
                          label("Поле"), typed({.box = "Text2", .key = "с", .right = "p12", .wrong = "n12",
                                                .font = font::regular, .rightColour = colour::blue,
                                                .wrongColour = colour::red})}),
@@ -47,7 +50,7 @@ page::ScreenDefinition blockLooks()
                 .pencils = "Image2",
                 .instruction = {{"Позначте іменники.", "Label4"}},
                 .body = {
-                    row({label("Степ"), typed({.box = "Text3", .key = "ч", .right = "p21", .wrong = "n21"})}),
+                    row({label("Степ"), column({typed({.box = "Text3", .key = "ч", .right = "p21", .wrong = "n21", .pairBeside = false}), verdicts({yes("p21"), no("n21")})}, {.spacing = 30})}),
                     check({.box = "Check1", .caption = "книга", .label = yes("p22"), .font = font::bold}),
                 },
                 .look = second,
@@ -155,6 +158,141 @@ page::ScreenDefinition partsMissing()
             verdicts({yes("p4")}),
         }),
     };
+}
+
+const char* const texts = "vocab_texts";
+
+page::ScreenDefinition textsAndBoxes()
+{
+    using namespace page;
+    const Style bold{font::bold};
+    const Style note{font::italic};
+    return {
+        .name = texts,
+        .client = {11070, 6975},
+        .frame = Frame{.size = {10815, 16000}, .heading = "іменник (тексти)", .colour = colour::peach},
+        .scroll = Scroll{.max = 9000},
+        .bar = Buttons{.colour = colour::peach,
+                       .buttons = {button("Command1", "повернутися", {hide(texts)}, {.face = face::paleYellow})}},
+        .content = column({
+            exerciseBlock({
+                .title = {"Плюс завдання", "Label1"},
+                .pencils = "Image1",
+                .instruction = {{.name = "Label2", .runs = {run(bold, "Прочитайте уважно текст, визначте роль іменника."),
+                                                           lineBreak(), run(note, "(Слова можна повторювати.)")}}},
+                .body = {
+                    label("     Сонце сіло. На обрії ще світиться край диска, а над долинами стелиться туман.", {},
+                          {.name = "Label3"}),
+                    label("У тексті іменники виступають у ролі:", {font::boldItalic}, {.name = "Label4"}),
+                    row({standaloneOption({.name = "Option1", .caption = "підмета", .label = yes("p11")}),
+                         standaloneOption({.name = "Option2", .caption = "присудка", .label = no("n12")})}),
+                },
+                .picture = picture("Image3", Picture::owl_teacher, {2535, 2535}),
+                .bodyBeside = 1,
+            }),
+            exerciseBlock({
+                .title = {"Пастка", "Label20"},
+                .pencils = "Image2",
+                .instruction = {{"З'ясуйте, яким членом речення виступає іменник школа.", "Label21"},
+                                {"присудком - 2, додатком - 3, означенням - 4, обставиною - 5.", "Label23", 1500}},
+                .body = {
+                    row({typed({.box = "Text1", .key = "1", .right = "p31", .wrong = "n31", .width = 375,
+                                .height = 285}),
+                         label("Школа стоїть на пагорбі.", {}, {.wrap = false})}),
+                    check({.box = "Check5", .caption = "Ахіллес, Дід Мороз, базедова хвороба, шевченківський стиль, "
+                                                       "холодний сніг, Карпати, родина Коцюбинських, Устим Кармалюк ",
+                           .label = no("n35"), .labelBeside = false, .wrap = true, .width = 4500}),
+                    verdicts({no("n35")}),
+                    check({.box = "Check6", .caption = "Дністер, хрестові походи, Лос-Анджелес, Конгрес, русалка, "
+                                                       "народний артист України, Лос-Анджелес, Конгрес, русалка",
+                           .label = yes("p32"), .wrap = true}),
+                    row({label("Label29", {}, {.name = "Label29", .width = 15, .opaque = true, .height = 255,
+                                               .clip = true}),
+                         label("Label24", {}, {.name = "Label24", .width = 600, .opaque = true, .height = 15,
+                                               .clip = true})}),
+                },
+            }),
+        }),
+        .tabOrder = {"VScroll1", "Text1", "Check5", "Check6", "Command1"},
+    };
+}
+
+const char* const clipped = "vocab_clipped";
+
+// A label too narrow for its text, not one of a fixed box.
+page::ScreenDefinition clippedByMistake()
+{
+    using namespace page;
+    return {
+        .name = clipped,
+        .client = {9600, 6765},
+        .frame = Frame{.size = {9600, 6765}, .heading = "іменник", .colour = colour::grey},
+        .content = column({
+            label("Label29", {}, {.name = "Label29", .width = 15, .opaque = true, .height = 255, .clip = true}),
+            label("довгий рядок тексту", {}, {.name = "Label30", .width = 300, .wrap = false}),
+        }),
+    };
+}
+
+const char* const tables = "vocab_tables";
+
+page::ScreenDefinition ruledTables()
+{
+    using namespace page;
+    const Style head{font::bold};
+    const Style section{font::bold, colour::darkRed};
+    auto cell = [](std::string text, std::string name = {}) { return label(std::move(text), {}, {.name = std::move(name)}); };
+    auto sectionRow = [&](std::string text, std::string name) {
+        return std::vector<Node>{label(std::move(text), section, {.name = std::move(name), .align = Align::Centre})};
+    };
+    return {
+        .name = tables,
+        .client = {11070, 6975},
+        .frame = Frame{.size = {10815, 16000}, .heading = "іменник (таблиці)", .colour = colour::grey},
+        .scroll = Scroll{.max = 9000},
+        .content = column({
+            ruledTable({
+                .rows = {{label("Слово", head), label("Родовий відмінок", head), label("Місцевий відмінок ", head)},
+                         {cell("ніч", "Label31"), column({typed({.box = "Text1", .key = "ночі", .right = "p21", .wrong = "n21", .pairBeside = false}), verdicts({yes("p21"), no("n21")})}, {.spacing = 30}),
+                          column({typed({.box = "Text2", .key = "ночі", .right = "p22", .wrong = "n22", .pairBeside = false}), verdicts({yes("p22"), no("n22")})}, {.spacing = 30})},
+                         {cell("сіль", "Label32"), column({typed({.box = "Text3", .key = "солі", .right = "p23", .wrong = "n23", .pairBeside = false}), verdicts({yes("p23"), no("n23")})}, {.spacing = 30}),
+                          column({typed({.box = "Text4", .key = "солі", .right = "p24", .wrong = "n24", .pairBeside = false}), verdicts({yes("p24"), no("n24")})}, {.spacing = 30})},
+                         {cell("мати", "Label33"), column({typed({.box = "Text5", .key = "матері", .right = "p25", .wrong = "n25", .pairBeside = false}), verdicts({yes("p25"), no("n25")})}, {.spacing = 30}),
+                          column({typed({.box = "Text6", .key = "матері", .right = "p26", .wrong = "n26", .pairBeside = false}), verdicts({yes("p26"), no("n26")})}, {.spacing = 30})}},
+                .columnWidths = {2000, 2400, 2400},
+                .lineNames = {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9"},
+                .rowRules = true,
+            }),
+            ruledTable({
+                .rows = {{label("Правило", head), label("Приклад", head)},
+                         {cell("1. Імена, прізвища, псевдоніми", "Label41"), cell("Марко Вовчок, Жан-Жак.")},
+                         {cell("2. Клички свійських тварин", "Label42"), cell("собака Рябко, кінь Нічка.")},
+                         sectionRow("з великої літери пишеться перше слово", "Label43"),
+                         {cell("1. У назвах установ", "Label44"), cell("Міністерство освіти України.")},
+                         sectionRow("з малої літери пишуться", "Label45"),
+                         {cell("1. Видові міфологічні назви", "Label46"), cell("лісовик, русалка.")}},
+                .columnWidths = {3600, 3600},
+                .lineNames = {"Line11", "Line12", "Line13", "Line14", "Line15", "Line16", "Line17", "Line18"},
+                .sections = {3, 5},
+            }),
+            ruledTable({
+                .rows = {{label("Правило", head), label("Приклад", head)},
+                         {cell("1. Імена", "Label51"), cell("Ярослав.")},
+                         sectionRow("з малої літери пишуться", "Label52"),
+                         {cell("1. Видові назви", "Label53"), cell("русалка.")}},
+                .columnWidths = {3600, 3600},
+                .lineNames = {"Line21", "Line22", "Line23", "Line24", "Line25", "Line26", "Line27", "Line28"},
+                .sections = {2},
+                .rulesCrossSections = false,
+            }),
+        }, {.spacing = 240}),
+    };
+}
+
+// The box of a widget in the coordinates of its screen.
+QRect boxIn(QWidget* screen, QWidget* w)
+{
+    return QRect(w->mapTo(screen, QPoint()), w->size());
 }
 
 QFont fontOf(const page::Font& font) { return toQFont(font); }
@@ -441,6 +579,163 @@ private slots:
         // What does stand still works.
         type(control(screen, "Text1"), "а");
         QVERIFY(shown(control(screen, "p4")));
+    }
+
+    // ------------------------------------------------------------ texts, boxes and check boxes
+
+    void anInstructionRunsThroughStyles()
+    {
+        Screen* screen = open(texts, textsAndBoxes);
+        keepShot(screen);
+        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        auto* rich = control<QLabel>(screen, "Label2");
+        QCOMPARE(rich->textFormat(), Qt::RichText);
+        QVERIFY(rich->text().contains("font-style:italic") && rich->text().contains("font-weight:700"));
+        QVERIFY(rich->text().contains("<br/>"));
+        // Two lines: the note stands under the instruction.
+        QVERIFY(rich->height() >= 2 * QFontMetrics(fontOf(page::font::bold)).height());
+        auto* narrow = control<QLabel>(screen, "Label23");
+        QCOMPARE(narrow->width(), 100);
+        QVERIFY(narrow->height() >= 3 * narrow->fontMetrics().height());
+        QCOMPARE(narrow->font().bold(), true);
+        QCOMPARE(narrow->text(), QStringLiteral("присудком - 2, додатком - 3, означенням - 4, обставиною - 5."));
+    }
+
+    void aBoxMayHaveItsHeight()
+    {
+        Screen* screen = open(texts, textsAndBoxes);
+        QCOMPARE(control(screen, "Text1")->size(), QSize(25, 19));
+    }
+
+    void aWrappingCaptionTicksItsBox()
+    {
+        Screen* screen = open(texts, textsAndBoxes);
+        auto* box = control<QCheckBox>(screen, "Check5");
+        QCOMPARE(box->width(), 300);
+        QVERIFY(box->height() >= 2 * box->fontMetrics().height());
+        QCOMPARE(box->text(), QStringLiteral("Ахіллес, Дід Мороз, базедова хвороба, шевченківський стиль, холодний "
+                                             "сніг, Карпати, родина Коцюбинських, Устим Кармалюк "));
+        // On the caption's last line, far from the box.
+        const QPoint onCaption(box->width() / 2, box->height() - box->fontMetrics().height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, onCaption);
+        QVERIFY(box->isChecked());
+        QVERIFY(shown(control(screen, "n35")));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, onCaption);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!shown(control(screen, "n35")));
+        // One that takes the room of its line keeps its label beside it, on the page.
+        auto* wide = control<QCheckBox>(screen, "Check6");
+        QWidget* label = control(screen, "p32");
+        QVERIFY(wide->height() >= 2 * wide->fontMetrics().height());
+        QVERIFY(boxIn(screen, label).left() > boxIn(screen, wide).right());
+        QVERIFY(boxIn(screen, label).right() < control(screen, "Frame1")->width());
+        key(wide, Qt::Key_Space);
+        QVERIFY(wide->isChecked() && shown(label));
+    }
+
+    void aFixedBoxClipsOnPurposeOnly()
+    {
+        Screen* screen = open(texts, textsAndBoxes);
+        QCOMPARE(control(screen, "Label29")->size(), QSize(1, 17));
+        QCOMPARE(control(screen, "Label24")->size(), QSize(40, 1));
+        const QStringList faults = layoutFaults(screen, textsAndBoxes());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+
+        Screen* wrong = open(clipped, clippedByMistake);
+        const QString found = layoutFaults(wrong, clippedByMistake()).join("\n");
+        QVERIFY2(found.contains("Label30 «довгий рядок тексту» needs"), qPrintable(found));
+        QVERIFY2(!found.contains("Label29"), qPrintable(found));
+    }
+
+    void aBlockStandsBesideItsPicture()
+    {
+        Screen* screen = open(texts, textsAndBoxes);
+        const QRect owl = boxIn(screen, control(screen, "Image3"));
+        QCOMPARE(owl.size(), QSize(169, 169));
+        for (const char* name : {"Image1", "Label1", "Label2", "Label3"}) {
+            const QRect box = boxIn(screen, control(screen, name));
+            QVERIFY2(box.left() > owl.right() && box.top() < owl.bottom(), name);
+        }
+        QVERIFY(boxIn(screen, control(screen, "Label3")).top() > boxIn(screen, control(screen, "Label2")).bottom());
+        for (const char* name : {"Label4", "Option1"}) {
+            const QRect box = boxIn(screen, control(screen, name));
+            QVERIFY2(box.top() > owl.bottom() && box.left() < owl.right(), name);
+        }
+        click(control(screen, "Option2"));
+        QVERIFY(shown(control(screen, "n12")));
+    }
+
+    // ------------------------------------------------------------ ruled tables
+
+    void aTableIsRuledBetweenItsRows()
+    {
+        Screen* screen = open(tables, ruledTables);
+        keepShot(screen);
+        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        const QStringList faults = layoutFaults(screen, ruledTables());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        // Line8 lies between the first two body rows, Line9 between the next two.
+        const struct {
+            const char* line;
+            const char* above;
+            const char* below;
+        } rules[] = {{"Line5", nullptr, "Label31"}, {"Line8", "Label31", "Label32"}, {"Line9", "Label32", "Label33"}};
+        const QRect table = boxIn(screen, control(screen, "Line1"));
+        for (const auto& rule : rules) {
+            const QRect line = boxIn(screen, control(screen, rule.line));
+            QCOMPARE(line.height(), 1);
+            QCOMPARE(line.left(), table.left());
+            QCOMPARE(line.width(), table.width());
+            if (rule.above)
+                QVERIFY2(line.top() > boxIn(screen, control(screen, rule.above)).bottom(), rule.line);
+            QVERIFY2(line.top() < boxIn(screen, control(screen, rule.below)).top(), rule.line);
+        }
+        // The two column rules run from top to bottom.
+        for (const char* name : {"Line6", "Line7"}) {
+            const QRect rule = boxIn(screen, control(screen, name));
+            QCOMPARE(rule.width(), 1);
+            QCOMPARE(rule.top(), table.top());
+            QCOMPARE(rule.bottom(), boxIn(screen, control(screen, "Line2")).bottom());
+        }
+        type(control(screen, "Text5"), "матері");
+        QVERIFY(shown(control(screen, "p25")) && !shown(control(screen, "n25")));
+    }
+
+    void sectionRowsSpanTheTable()
+    {
+        Screen* screen = open(tables, ruledTables);
+        const QRect table = boxIn(screen, control(screen, "Line11"));
+        const QRect divider = boxIn(screen, control(screen, "Line16"));
+        for (const char* name : {"Label43", "Label45"}) {
+            auto* heading = control<QLabel>(screen, name);
+            const QRect box = boxIn(screen, heading);
+            const int textWidth = heading->fontMetrics().horizontalAdvance(heading->text());
+            const int textLeft = box.left() + (box.width() - textWidth) / 2;
+            QVERIFY2(box.left() < divider.left() && box.right() > divider.right(), name);
+            QVERIFY2(qAbs(textLeft + textWidth / 2 - table.center().x()) <= 3, name);
+        }
+        // The divider runs through both headings, and a rule closes each section above its heading.
+        QCOMPARE(divider.top(), table.top());
+        QCOMPARE(divider.bottom(), boxIn(screen, control(screen, "Line12")).bottom());
+        const struct {
+            const char* line;
+            const char* above;
+            const char* heading;
+        } closing[] = {{"Line17", "Label42", "Label43"}, {"Line18", "Label44", "Label45"}};
+        for (const auto& rule : closing) {
+            const QRect line = boxIn(screen, control(screen, rule.line));
+            QCOMPARE(line.width(), table.width());
+            QVERIFY2(line.top() > boxIn(screen, control(screen, rule.above)).bottom(), rule.line);
+            QVERIFY2(line.bottom() < boxIn(screen, control(screen, rule.heading)).top(), rule.line);
+        }
+        // Where the column rule stops at a section, it stands in two pieces, neither across the heading.
+        const QRect heading = boxIn(screen, control(screen, "Label52"));
+        const QRect upper = boxIn(screen, control(screen, "Line26"));
+        const QRect lower = boxIn(screen, control(screen, "Line27"));
+        QCOMPARE(upper.top(), boxIn(screen, control(screen, "Line21")).top());
+        QVERIFY(upper.bottom() < heading.top() && lower.top() > heading.bottom());
+        QCOMPARE(lower.bottom(), boxIn(screen, control(screen, "Line22")).bottom());
+        QCOMPARE(boxIn(screen, control(screen, "Line28")).width(), boxIn(screen, control(screen, "Line21")).width());
     }
 
     void aHiddenArrayStaysHiddenAndJudgesNothing()
