@@ -601,8 +601,10 @@ struct BlockNode {
         auto* instruction = new QWidget;
         auto* line = bareLayout<QHBoxLayout>(instruction);
         line->setSpacing(px(60));
+        // A caption of a given width keeps to the left of its line.
         for (const Caption& part : block.instruction)
-            line->addWidget(makeCaption(b, part, b.look().instruction), block.instruction.size() == 1 ? 1 : 0);
+            line->addWidget(makeCaption(b, part, b.look().instruction), block.instruction.size() == 1 ? 1 : 0,
+                            part.width > 0 ? Qt::AlignLeft : Qt::Alignment());
         if (block.instruction.size() != 1)
             line->addStretch(1);
         head->addWidget(instruction, 1, 1, Qt::AlignTop);

@@ -34,9 +34,10 @@ Node branch(std::string text, std::string examples)
 
 // A numbered row of an ending's list: its category, and its examples in
 // brackets after it, running on in the same paragraph.
-Node categoryRow(std::string category, std::string examples)
+Node categoryRow(std::string category, std::string examples, int width = 0)
 {
-    return para({run(body, std::move(category)), run(body, " "), run(example, std::move(examples))});
+    return para({run(body, std::move(category)), run(body, " "), run(example, std::move(examples))},
+                {.width = width});
 }
 
 } // namespace
@@ -53,23 +54,23 @@ ScreenDefinition I_v()
                            "бабище.")}),
     }, {.spacing = 240});
 
+    // The picture fills the left of the frame from under the heading to its
+    // foot; the text stands right of it, the buttons under the text.
+    constexpr Size pictureBox{3375, 6300};
+    constexpr int textLeft = pictureBox.width + 240;
+    constexpr int textWidth = 9495 - textLeft;
     return {
         .name = "I_v",
         .client = {9675, 6690},
-        .frame = Frame{.size = {9675, 6690}, .heading = "іменник (І відміна)", .colour = colour::white},
-        .content = row({
-            picture("Image1", Picture::scroll_quill, {3375, 6450}),
-            column({
-                gap(240),
-                text,
-                gap(360),
-                row({button("Command2", "вправи", {show("I_v_vpr")}, {.font = font::bold.at(12)})},
-                    {.align = Align::Right}),
-                stretch(),
-                row({button("Command1", "повернутися", {hide("I_v")})}, {.align = Align::Centre}),
-                gap(120),
-            }, {.spacing = 0}),
-        }, {.spacing = 240}),
+        .frame = Frame{.size = {9675, 6690}, .heading = "іменник (І відміна)", .colour = colour::white,
+                       .contentTop = 285},
+        .content = canvas({9495, pictureBox.height}, {
+            at(0, 0, pictureBox.width, pictureBox.height, picture("Image1", Picture::scroll_quill, pictureBox)),
+            at(textLeft, 240, textWidth, 0, text),
+            at(9495 - 1575, 3000, button("Command2", "вправи", {show("I_v_vpr")}, {.font = font::bold.at(12)})),
+            at(textLeft + (textWidth - 1800) / 2, pictureBox.height - 600,
+               button("Command1", "повернутися", {hide("I_v")}, {.width = 1800})),
+        }),
         .tabOrder = {"Command2", "Command1"},
     };
 }
@@ -77,12 +78,15 @@ ScreenDefinition I_v()
 ScreenDefinition II_v()
 {
     const Node rules = column({
-        label("   До ІІ відміни належать:", rule),
+        label("До ІІ відміни належать:", rule),
         branch("іменники чоловічого роду з нульовим закінченням", "явір, кінь, зуб, снігур, ключ, явір, степ;"),
         branch("іменники чоловічого роду із закінченням -о", "батько, дядько, Петро,І ванченко;"),
         branch("іменники середнього роду із закінченнями -о, -е, -я", "слово, серце, марево, листя, життя."),
     }, {.spacing = 150});
 
+    // Narrow enough that the category of the last row breaks before its
+    // bracket, and its examples follow on the second line.
+    constexpr int lastRowWidth = 5600;
     const Node genitiveA = column({
         piece("-а (-я)", ending),
         para({run(body, "1. У назвах чітко окреслених, конкретних обчислювальних предметів"), run(body, " "),
@@ -100,8 +104,8 @@ ScreenDefinition II_v()
         categoryRow("11. У назвах грошових одиниць", "(купона, карбованця, долара)."),
         categoryRow("12. У назвах танців (з наголосом на закінченні)", "(гопака, козачка) "),
         categoryRow("13. У назвах деяких назвах будівель, споруд та їх складових (з наголосом на закінченні)",
-                    "(млина, гаража, хліва)."),
-    }, {.spacing = 90});
+                    "(млина, гаража, хліва).", lastRowWidth),
+    }, {.spacing = 120});
 
     const Node genitiveU = column({
         piece("-у (-ю)", ending),
@@ -116,7 +120,7 @@ ScreenDefinition II_v()
         categoryRow("9. У термінах іншомовного походження", "(сюжету, імпульсу, образу)."),
         categoryRow("10 У деяких назвах будівель та споруд", "(будинку, універмагу)."),
         categoryRow("11. У назвах дій", "(бігу, крику, ходу)."),
-    }, {.spacing = 90});
+    }, {.spacing = 120});
 
     const Node features = column({
         piece("Особливості відмінювання ", feature),
@@ -136,7 +140,7 @@ ScreenDefinition II_v()
                     at(0, 0, picture("Image1", Picture::scroll_quill, {3495, 5895})),
                     at(120, 120, picture("Image2", Picture::scroll_quill, {3375, 6015})),
                 }),
-                column({rules, stretch(), features}, {.spacing = 0, .top = 120}),
+                column({rules, features}, {.spacing = 600, .top = 120}),
             }, {.spacing = 240}),
             genitiveA,
             genitiveU,
@@ -335,6 +339,12 @@ constexpr Answer moreSynonyms[] = {
     {"Text11", "Угода", "договір", "p46", "n46"},
 };
 
+// A word of block 4, level with the box beside it.
+Node duelWord(std::string text)
+{
+    return column({wordLabel(std::move(text))}, {.top = 45});
+}
+
 Node boxOverPair(const Answer& a)
 {
     return column({
@@ -355,16 +365,18 @@ ScreenDefinition II_v_vpr()
         .title = {"Мовний обрахунок"},
         .pencils = "Image2",
         .instruction = {{"Скільки  іменників ІІ відміни у поданому тексті? Якщо дасте правильну відповідь, "
-                         "прочитаєте вислів Плутарха."}},
+                         "прочитаєте вислів Плутарха.",
+                         "", 4500}},
         .body = {
-            label("Біжить дорога за село,\n"
-                  "Де сад під хатою дрімає,\n"
-                  "Калина никне біля тину,\n"
-                  "І вітер листя обриває.\n"
-                  "(рядки складено для цієї вправи)",
-                  plain, {.wrap = false}),
-            row({typedReward({.box = "Text1", .key = "5", .saying = "p1", .right = "", .wrong = "", .width = 495})},
-                {.align = Align::Right}),
+            row({column({
+                label("Біжить дорога за село,\n"
+                      "Де сад під хатою дрімає,\n"
+                      "Калина никне біля тину,\n"
+                      "І вітер листя обриває.\n"
+                      "(рядки складено для цієї вправи)",
+                      plain, {.wrap = false}),
+                typedReward({.box = "Text1", .key = "5", .saying = "p1", .right = "", .wrong = "", .width = 495}),
+            }, {.spacing = 60, .align = Align::Right})}, {.indent = bodyIndent}),
             saying("p1", "Людський розум не глек для рідини, а вогонь.", {},
                    Style{font::boldItalic.at(12), colour::darkOlive}),
         },
@@ -405,9 +417,9 @@ ScreenDefinition II_v_vpr()
                                   run({font::bold}, " "),
                                   run({font::italic}, "(Записуючи відповідь, коми опускайте, замість крапки з комою "),
                                   lineBreak(), run({font::italic}, "ставте тире).")}}},
-        .body = {
+        .body = {indented(column({
             row({label("Умовні позначення:", sampleWords, {.wrap = false}),
-                 label("-у(-ю) - 1; -а(-я) - 2.", {font::bold}, {.width = 900})},
+                 label("-у(-ю) - 1; -а(-я) - 2.", {font::bold}, {.width = 900}), stretch()},
                 {.spacing = 120}),
             row({label("Зразок:", sampleHead, {.wrap = false}),
                  label("Фтор, терем, покіс; сич, пиріг, чемпіонат; кавун, агрус, активіст.", sampleWords,
@@ -423,14 +435,14 @@ ScreenDefinition II_v_vpr()
             }, {.spacing = 60}),
             row({label("Відповідь:", sampleHead, {.wrap = false}), column(std::move(codeBoxes), {.spacing = 60})},
                 {.spacing = 120}),
-        },
+        }, {.spacing = 150}))},
     });
 
     std::vector<std::vector<Node>> duelRows;
     for (std::size_t i = 0; i < std::size(moreSynonyms); i += 2) {
         const Answer& left = moreSynonyms[i];
         const Answer& right = moreSynonyms[i + 1];
-        duelRows.push_back({wordLabel(left.prompt), boxOverPair(left), nullptr, wordLabel(right.prompt),
+        duelRows.push_back({duelWord(left.prompt), boxOverPair(left), nullptr, duelWord(right.prompt),
                             boxOverPair(right)});
     }
     for (const Answer& a : moreSynonyms)
@@ -463,7 +475,7 @@ ScreenDefinition II_v_vpr()
             gatherer,
             cipher,
             duel,
-        }, {.spacing = 600}),
+        }, {.spacing = 1080}),
         .tabOrder = tabOrder,
         .look = look,
     };
