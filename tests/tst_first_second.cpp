@@ -169,6 +169,23 @@ private slots:
             QCOMPARE(state(name), State::Hidden);
     }
 
+    // No button of these pages answers Esc.
+    void escapeDoesNothing()
+    {
+        QWidget* page = open(QStringLiteral("II_v_vpr"));
+        QVERIFY(page);
+        registry->show(QStringLiteral("I_v"));
+        click(control(screen("I_v"), "Command2"));
+        for (const QString& name : {"I_v", "I_v_vpr", "II_v", "II_v_vpr"}) {
+            QWidget* s = screen(name);
+            s->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s));
+            key(QApplication::focusWidget() ? QApplication::focusWidget() : s, Qt::Key_Escape);
+        }
+        for (const QString& name : {"vidmina", "I_v", "I_v_vpr", "II_v", "II_v_vpr"})
+            QCOMPARE(state(name), State::Visible);
+    }
+
     // The sub-pages' buttons are standard ones; only the exercise pages'
     // are pale yellow. The "вправи" of I_v alone is not italic, and the two
     // sub-pages name their two buttons the other way round.

@@ -145,7 +145,7 @@ ScreenDefinition II_v()
             genitiveA,
             genitiveU,
             row({button("Command1", "вправи", {show("II_v_vpr")})}, {.align = Align::Right}),
-        }, {.spacing = 240}),
+        }, {.spacing = 360}),
         .tabOrder = {"VScroll1", "Command1", "Command2"},
     };
 }
@@ -243,7 +243,7 @@ ScreenDefinition I_v_vpr()
         .pencils = "Image1",
         .instruction = {{sameInstruction}},
         .body = {indented(rowsInColumns(2, std::move(pickRows),
-                                        {.hspacing = 240, .vspacing = 60, .columnWidths = {1800, 1500, 1200}}))},
+                                        {.hspacing = 240, .vspacing = 90, .columnWidths = {1800, 1500, 1200}}))},
     });
 
     std::vector<std::string> tabOrder{"VScroll1"};
@@ -257,7 +257,7 @@ ScreenDefinition I_v_vpr()
         .pencils = "Image2",
         .instruction = {{sameInstruction}},
         .body = {indented(rowsInColumns(2, std::move(tickRows),
-                                        {.hspacing = 240, .vspacing = 30, .columnWidths = {3000, 600, 3000}}))},
+                                        {.hspacing = 240, .vspacing = 75, .columnWidths = {3000, 600, 3000}}))},
     });
 
     std::vector<std::vector<Node>> answerRows;
@@ -271,7 +271,7 @@ ScreenDefinition I_v_vpr()
         .pencils = "Image3",
         .instruction = {{"До поданих слів доберіть іменники-синоніми І відміни."}},
         .body = {indented(rowsInColumns(2, std::move(answerRows),
-                                        {.hspacing = 120, .vspacing = 90, .columnWidths = {1050, 2900, 240, 1050}}))},
+                                        {.hspacing = 120, .vspacing = 150, .columnWidths = {1050, 2900, 240, 1050}}))},
     });
     tabOrder.push_back("Command1");
 
@@ -285,7 +285,7 @@ ScreenDefinition I_v_vpr()
         .scroll = Scroll{.max = 8500},
         .bar = Buttons{.colour = colour::peach,
                        .buttons = {button("Command1", "повернутися", {hide("I_v_vpr")}, pageButton)}},
-        .content = column({gatherer, trap, duel}, {.spacing = 600}),
+        .content = column({gatherer, trap, duel}, {.spacing = 1500}),
         .tabOrder = tabOrder,
         .look = look,
     };
@@ -399,7 +399,7 @@ ScreenDefinition II_v_vpr()
         .title = {"Визбирувач слів"},
         .pencils = "Image3",
         .instruction = {{"Визначіть групу  іменників ІІ відміни."}},
-        .body = {indented(grid({.rows = std::move(options), .hspacing = 240, .vspacing = 90, .columnWidths = {1500}}))},
+        .body = {indented(grid({.rows = std::move(options), .hspacing = 240, .vspacing = 150, .columnWidths = {1500}}))},
         .look = plainTitle,
     });
 
@@ -453,7 +453,7 @@ ScreenDefinition II_v_vpr()
         .instruction = {{"Доберіть до поданих іменників синоніми ІІ відміни."}},
         .body = {indented(grid({.rows = std::move(duelRows),
                                 .hspacing = 120,
-                                .vspacing = 120,
+                                .vspacing = 240,
                                 .columnWidths = {900, 1800, 600, 900, 1800},
                                 .valign = VAlign::Top}))},
     });
@@ -475,7 +475,7 @@ ScreenDefinition II_v_vpr()
             gatherer,
             cipher,
             duel,
-        }, {.spacing = 1080}),
+        }, {.spacing = 1800}),
         .tabOrder = tabOrder,
         .look = look,
     };
