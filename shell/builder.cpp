@@ -93,6 +93,12 @@ Screen* Builder::build()
             layout->addWidget(content, fills ? 1 : 0);
         if (!fills)
             layout->addStretch(1);
+        if (!d.behind.empty()) {
+            QWidget* behind = canvas(f.size, d.behind)->build(*this);
+            behind->setParent(frame);
+            behind->move(0, 0);
+            behind->lower();
+        }
     } else if (d.content) {
         QWidget* content = d.content->build(*this);
         content->setParent(m_screen);
@@ -128,6 +134,17 @@ Screen* Builder::build()
     }
     if (scrollBar)
         scrollBar->raise();
+    if (!d.onWindow.empty()) {
+        // A canvas of the client area would clip what lies outside it: each stands on the window itself.
+        QWidget* placed = canvas(d.client, d.onWindow)->build(*this);
+        for (QWidget* control : placed->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect box = control->geometry();
+            control->setParent(m_screen);   // shows with the screen, unless hidden on purpose
+            control->setGeometry(box);
+            control->raise();
+        }
+        delete placed;
+    }
 
     for (const auto& step : m_steps)
         step();

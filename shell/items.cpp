@@ -27,15 +27,17 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
 
 // ---------------------------------------------------------------- check
 
-CheckItem::CheckItem(QCheckBox* box, CheckMode mode, QLabel* label)
+CheckItem::CheckItem(QCheckBox* box, CheckMode mode, QLabel* label, QLabel* reward)
     : ExerciseItem(box)
 {
-    QPointer<QLabel> target(label);
-    connect(box, &QCheckBox::clicked, this, [target, mode](bool ticked) {
+    QPointer<QLabel> target(label), half(reward);
+    connect(box, &QCheckBox::clicked, this, [target, half, mode](bool ticked) {
         if (mode == CheckMode::Toggle)
             setShown(target, ticked);
         else if (ticked)
             setShown(target, true);
+        if (ticked)
+            setShown(half, true);
     });
 }
 

@@ -70,11 +70,12 @@ private:
 using CheckMode = page::CheckMode;
 
 // A check box driving the one label that suits ticking it: while ticked
-// (Toggle), or from the first tick on (ShowOnce).
+// (Toggle), or from the first tick on (ShowOnce). A reward half, where it has
+// one, shows from the first tick on.
 class CheckItem : public ExerciseItem {
     Q_OBJECT
 public:
-    CheckItem(QCheckBox* box, CheckMode mode, QLabel* label);
+    CheckItem(QCheckBox* box, CheckMode mode, QLabel* label, QLabel* reward = nullptr);
 };
 
 // How a typed answer is compared with its key: whole, letter for letter, in

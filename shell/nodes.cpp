@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -62,6 +63,17 @@ Layout* bareLayout(QWidget* host)
     return layout;
 }
 
+// A label's box and background, as its options give them.
+void shapeLabel(QLabel* label, const Text& options)
+{
+    if (options.width > 0)
+        label->setFixedWidth(px(options.width));
+    if (options.clip)
+        label->setFixedSize(px(options.width), px(options.height));
+    if (options.opaque)
+        applyBackground(label, colour::buttonFace);
+}
+
 // A plain label as the screens use it: the text exactly as written, wrapped
 // at word boundaries inside its box.
 QLabel* makeLabel(QLabel* label, const std::string& text, const Style& style, const Text& options)
@@ -71,12 +83,7 @@ QLabel* makeLabel(QLabel* label, const std::string& text, const Style& style, co
     label->setWordWrap(options.wrap);
     label->setAlignment(horizontal(options.align) | Qt::AlignTop);
     applyStyle(label, style);
-    if (options.width > 0)
-        label->setFixedWidth(px(options.width));
-    if (options.clip)
-        label->setFixedSize(px(options.width), px(options.height));
-    if (options.opaque)
-        applyBackground(label, colour::buttonFace);
+    shapeLabel(label, options);
     return label;
 }
 
@@ -91,7 +98,16 @@ QString cssColour(const Colour& colour)
     return toQColor(colour).name();
 }
 
+QString spans(const std::vector<Run>& runs, bool setOffDashes = false);
+
 QString html(const std::vector<Run>& runs, bool setOffDashes = false)
+{
+    return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">") + spans(runs, setOffDashes)
+           + QStringLiteral("</p>");
+}
+
+// The runs as styled spans of rich text.
+QString spans(const std::vector<Run>& runs, bool setOffDashes)
 {
     QString body;
     bool first = true;
@@ -112,7 +128,7 @@ QString html(const std::vector<Run>& runs, bool setOffDashes = false)
                     .arg(cssColour(run.style.colour))
                     .arg(qs(run.text).toHtmlEscaped());
     }
-    return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">") + body + QStringLiteral("</p>");
+    return body;
 }
 
 QLabel* makeRichLabel(const std::vector<Run>& runs, const Text& options, bool setOffDashes = false)
@@ -124,12 +140,7 @@ QLabel* makeRichLabel(const std::vector<Run>& runs, const Text& options, bool se
     label->setAlignment(horizontal(options.align) | Qt::AlignTop);
     if (!runs.empty())
         applyStyle(label, runs.front().style);
-    if (options.width > 0)
-        label->setFixedWidth(px(options.width));
-    if (options.clip)
-        label->setFixedSize(px(options.width), px(options.height));
-    if (options.opaque)
-        applyBackground(label, colour::buttonFace);
+    shapeLabel(label, options);
     return label;
 }
 
@@ -503,6 +514,54 @@ struct PictureNode {
     }
 };
 
+struct FlowNode {
+    Flow text;
+
+    QWidget* build(Builder& b) const
+    {
+        // The text leaves room for the picture as an empty box floated to its
+        // top left; the picture itself stands on that box.
+        static const QString clear = QStringLiteral(
+            "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=");
+        const QString box = QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" style=\"float:left\"/>")
+                                .arg(clear)
+                                .arg(px(text.size.width + text.gap))
+                                .arg(px(text.size.height));
+        QString document;
+        for (std::size_t i = 0; i < text.paragraphs.size(); ++i) {
+            const Paragraph& paragraph = text.paragraphs[i];
+            document += QStringLiteral("<p style=\"margin:0; margin-top:%1px; text-indent:%2px; white-space:pre-wrap\">")
+                            .arg(px(paragraph.above))
+                            .arg(px(paragraph.indent))
+                        + (i == 0 ? box : QString()) + spans(paragraph.runs) + QStringLiteral("</p>");
+        }
+        auto* label = new Label;
+        label->setTextFormat(Qt::RichText);
+        label->setText(document);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (!text.paragraphs.empty() && !text.paragraphs.front().runs.empty())
+            applyStyle(label, text.paragraphs.front().runs.front().style);
+        b.name(label, text.name);
+        auto* image = new Image(pictures::pixmap(text.which), label);
+        b.name(image, text.picture);
+        image->setGeometry(0, 0, px(text.size.width), px(text.size.height));
+        return label;
+    }
+};
+
+struct ScrollBarNode {
+    std::string name;
+
+    QWidget* build(Builder& b) const
+    {
+        auto* bar = new QScrollBar(Qt::Vertical);
+        b.name(bar, name);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        return bar;
+    }
+};
+
 // ---------------------------------------------------------------- navigation
 
 struct ButtonNode {
@@ -693,7 +752,9 @@ struct CheckNode {
         else if (item.wrap)
             box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         QWidget* label = item.labelBeside ? makeSpot(b, {item.label}) : nullptr;
-        b.afterBuild([&b, box, this] { new CheckItem(box, item.mode, b.label(item.label.name, "check label")); });
+        b.afterBuild([&b, box, this] {
+            new CheckItem(box, item.mode, b.label(item.label.name, "check label"), b.label(item.reward, "reward half"));
+        });
         if (!label)
             return box;
         if (!item.wrap)
@@ -968,6 +1029,8 @@ Node pieces(std::vector<Run> runs, Text options)
     return make<ParaNode>(std::move(runs), std::move(options), true);
 }
 Node picture(std::string name, Picture which, Size size) { return make<PictureNode>(std::move(name), which, size); }
+Node flow(Flow text) { return make<FlowNode>(std::move(text)); }
+Node scrollBar(std::string name) { return make<ScrollBarNode>(std::move(name)); }
 
 Node button(std::string name, std::string caption, Actions actions, Button options)
 {

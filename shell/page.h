@@ -259,6 +259,29 @@ Node pieces(std::vector<Run> runs, Text options = {});
 
 Node picture(std::string name, Picture picture, Size size);
 
+// A paragraph of a flowing text.
+struct Paragraph {
+    std::vector<Run> runs;
+    int indent = 0;     // twips, the first line's, from where the line starts
+    int above = 0;      // twips of room above it
+};
+
+// Paragraphs that run around a picture at their top left: beside it as long
+// as it lasts, then on across the full width under it, each paragraph one
+// text. The picture stays an image control of its own.
+struct Flow {
+    std::string picture;                 // the image control's name
+    Picture which{};
+    Size size;                           // twips
+    std::vector<Paragraph> paragraphs;
+    int gap = 150;                       // twips between the picture and the text beside it
+    std::string name;                    // the text's control name, if it has one
+};
+Node flow(Flow text);
+
+// A vertical scroll bar that moves nothing.
+Node scrollBar(std::string name);
+
 // ---------------------------------------------------------------- navigation controls
 
 struct Button {
@@ -361,6 +384,7 @@ struct Check {
     // allows); a click on the caption ticks the box.
     bool wrap = false;
     int width = 0;
+    std::string reward;       // a reward half that the first tick shows for good
 };
 Node check(Check check);
 
@@ -438,7 +462,8 @@ struct OptionArray {
     bool membersBeside = true;           // false: each member stands elsewhere, as option(name, index, ...)
 };
 Node optionArray(OptionArray item);
-// A member of an option array whose members stand elsewhere ("Option1", 3: `Option1(3)`).
+// A member of an option array whose members stand elsewhere ("Option1", 3: `Option1(3)`), in the
+// look's option font.
 Node option(std::string array, int index, std::string caption, int width = 0);
 
 // One option button that shows its own label.
@@ -488,6 +513,11 @@ struct ScreenDefinition {
     Node content;                               // in the content frame, or on the window
     std::vector<std::string> tabOrder;          // control names; the focus starts on the first
     Look look;
+    // Nodes at the content frame's own coordinates, behind its flowing content.
+    std::vector<Placed> behind;
+    // Controls on the window at its own coordinates, in front of everything,
+    // even where that lies outside the client area and is never seen.
+    std::vector<Placed> onWindow;
 };
 
 } // namespace page

@@ -99,6 +99,8 @@ ContentFrame::ContentFrame(const QString& caption, const QFont& captionFont, QWi
     , m_captionFont(captionFont)
 {
     setAutoFillBackground(true);
+    // The heading is painted on the border: assistive tools read it as the frame's name.
+    setAccessibleName(caption);
 }
 
 int ContentFrame::captionHeight() const

@@ -2,14 +2,19 @@
 // own: a block's own look, an item's own font and colours, hidden options;
 // lines that lay themselves out; items whose parts stand apart, bound by name;
 // texts in several styles and of fixed boxes, wrapping check boxes, a block
-// beside a picture, ruled tables with row rules and sections.
+// beside a picture, ruled tables with row rules and sections; pictures behind
+// the content and controls outside the client area, a tick with a reward
+// half, a text that runs on from beside a picture to under it.
 #include "support.h"
 
 #include "controls.h"
 #include "layoutcheck.h"
 #include "look.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace support;
 
@@ -286,6 +291,72 @@ page::ScreenDefinition ruledTables()
                 .rulesCrossSections = false,
             }),
         }, {.spacing = 240}),
+    };
+}
+
+const char* const around = "vocab_around";
+
+page::ScreenDefinition aroundTheContent()
+{
+    using namespace page;
+    const Style body{font::regular, colour::black};
+    const Style term{font::boldItalic, colour::darkRed};
+    const Style reward{font::boldItalic.at(12), colour::darkPurple};
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "Рід такого іменника визначають за його зв'язком з іншими словами. ";
+    return {
+        .name = around,
+        .client = {9600, 6765},
+        .frame = Frame{.size = {9600, 6765}, .heading = "іменник (навколо)", .colour = colour::grey},
+        .bar = Buttons{.colour = colour::grey,
+                       .buttons = {button("Command1", "зміст", {hide(around)}),
+                                   button("Command3", "далі", {hide(around)})},
+                       .name = "Frame3"},
+        .content = column({
+            flow({
+                .picture = "Image5",
+                .which = Picture::professor,
+                .size = {1935, 2175},
+                .paragraphs = {
+                    {.runs = {run(body, "   Кожен іменник належить до одного з трьох родів.")}, .above = 60},
+                    {.runs = {run(term, "чоловічого"), run(body, " (вітер, шлях);")}, .indent = 360, .above = 90},
+                    {.runs = {run(body, "   Деякі іменники є іменниками "), run(term, "спільного роду."),
+                              run(body, " " + longText)},
+                     .above = 90},
+                },
+                .name = "Label1",
+            }),
+            row({check({.box = "Check1", .caption = "Вісь, життя", .label = no("n1")}),
+                 check({.box = "Check2", .caption = "Подорож, вірність", .label = yes("pr2"), .reward = "p2"}),
+                 check({.box = "Check4", .caption = "Ніч, сіль", .label = yes("pr4"), .reward = "p4"})}),
+            row({saying("p2", "Скільки б ти не жив,", {.wrap = false}, reward),
+                 saying("p4", "усе життя слід навчатися.", {.wrap = false}, reward)}),
+        }),
+        .tabOrder = {"Command1", "VScroll1", "Command3"},
+        .behind = {at(0, 240, picture("Image1", Picture::pencils, {735, 855})),
+                   at(120, 3600, picture("Image2", Picture::books_apple, {1500, 1500}))},
+        .onWindow = {at(9600, 0, 135, 30, scrollBar("VScroll1"))},
+    };
+}
+
+const char* const offset = "vocab_offset";
+
+// A page whose frame stands 120 twips down, its button bar `Frame3`, and a
+// scroll bar on the window that is not its own.
+page::ScreenDefinition scrolledDown(int labelTop)
+{
+    using namespace page;
+    return {
+        .name = offset,
+        .client = {9600, 6765},
+        .frame = Frame{.size = {9345, 7500}, .heading = "іменник", .colour = colour::grey},
+        .scroll = Scroll{.max = 300, .offset = 120},
+        .bar = Buttons{.buttons = {button("Command1", "повернутися", {hide(offset)})}, .name = "Frame3"},
+        .content = column({label("Текст", {}, {.name = "Label1"})}),
+        .behind = {at(600, labelTop, label("Кінець", {}, {.name = "Label2", .width = 1500, .height = 240,
+                                                          .clip = true}))},
+        .onWindow = {at(-300, 0, 135, 3000, scrollBar("VScroll9"))},
     };
 }
 
@@ -736,6 +807,134 @@ private slots:
         QVERIFY(upper.bottom() < heading.top() && lower.top() > heading.bottom());
         QCOMPARE(lower.bottom(), boxIn(screen, control(screen, "Line22")).bottom());
         QCOMPARE(boxIn(screen, control(screen, "Line28")).width(), boxIn(screen, control(screen, "Line21")).width());
+    }
+
+    // ------------------------------------------------------------ around the content
+
+    void picturesStandBehindAtFrameCoordinates()
+    {
+        Screen* screen = open(around, aroundTheContent);
+        keepShot(screen);
+        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        QWidget* frame = control(screen, "Frame1");
+        const struct {
+            const char* name;
+            QRect box;
+        } pictures[] = {{"Image1", {0, 16, 49, 57}}, {"Image2", {8, 240, 100, 100}}};
+        for (const auto& picture : pictures) {
+            QWidget* image = control<Image>(screen, picture.name);
+            QVERIFY2(image, picture.name);
+            QCOMPARE(QRect(image->mapTo(frame, QPoint()), image->size()), picture.box);
+        }
+        // The text lies in front of the picture behind it.
+        QWidget* text = control(screen, "Label1");
+        const QPoint overPicture = control(screen, "Image1")->mapTo(frame, QPoint(30, 30));
+        QVERIFY(text->geometry().contains(text->parentWidget()->mapFrom(frame, overPicture)));
+        QWidget* front = frame->childAt(overPicture);
+        QVERIFY2(front == text || text->isAncestorOf(front), front ? front->metaObject()->className() : "nothing");
+    }
+
+    void aControlOutsideTheClientAreaTakesItsTurn()
+    {
+        Screen* screen = open(around, aroundTheContent);
+        auto* dead = control<QScrollBar>(screen, "VScroll1");
+        QVERIFY(dead);
+        QCOMPARE(dead->parentWidget(), screen);
+        QCOMPARE(dead->geometry(), QRect(640, 0, 9, 2));
+        QVERIFY(!dead->isHidden());
+        QWidget* frame = control(screen, "Frame1");
+        const QPoint before = frame->pos();
+        QCOMPARE(screen->focusWidget(), control(screen, "Command1"));
+        key(screen->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(screen->focusWidget(), dead);
+        dead->setValue(dead->maximum());
+        QCOMPARE(frame->pos(), before);
+        key(screen->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(screen->focusWidget(), control(screen, "Command3"));
+    }
+
+    void aTickShowsItsRewardHalfForGood()
+    {
+        Screen* screen = open(around, aroundTheContent);
+        auto* second = control<QCheckBox>(screen, "Check2");
+        click(second);
+        QVERIFY(shown(control(screen, "pr2")) && shown(control(screen, "p2")));
+        QVERIFY(!shown(control(screen, "p4")));
+        click(second);
+        QVERIFY(!shown(control(screen, "pr2")));
+        QVERIFY(shown(control(screen, "p2")));
+        click(control(screen, "Check1"));
+        QVERIFY(!shown(control(screen, "p4")));
+        click(control(screen, "Check4"));
+        QVERIFY(shown(control(screen, "p2")) && shown(control(screen, "p4")));
+    }
+
+    void aTextRunsOnFromBesideItsPictureToUnderIt()
+    {
+        Screen* screen = open(around, aroundTheContent);
+        auto* text = control<QLabel>(screen, "Label1");
+        auto* picture = control<Image>(screen, "Image5");
+        QVERIFY(text && picture);
+        QCOMPARE(picture->size(), QSize(129, 145));
+        QCOMPARE(picture->parentWidget(), text);
+        QCOMPARE(picture->pos(), QPoint(0, 0));
+        // One text: it starts beside the picture and ends across the full width under it.
+        QVERIFY(text->text().contains("спільного роду.") && text->text().contains("іншими словами. "));
+        QVERIFY(text->height() > picture->height() + 3 * text->fontMetrics().height());
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setHtml(text->text());
+        document.setTextWidth(text->width());
+        QVERIFY(document.size().height() > picture->height());
+        const QTextBlock first = document.begin();
+        QVERIFY(first.layout()->lineAt(0).x() >= picture->width());
+        const QTextBlock last = document.lastBlock();
+        QTextLayout* lines = last.layout();
+        QVERIFY(lines->lineAt(0).x() >= picture->width());
+        const QTextLine under = lines->lineAt(lines->lineCount() - 1);
+        QVERIFY(last.layout()->position().y() + under.y() > picture->height());
+        QCOMPARE(under.x(), 0.0);
+        const QStringList faults = layoutFaults(screen, aroundTheContent());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    void theHeadingReachesAssistiveTools()
+    {
+        Screen* screen = open(around, aroundTheContent);
+        QWidget* frame = control(screen, "Frame1");
+        QCOMPARE(frame->accessibleName(), QStringLiteral("іменник (навколо)"));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(frame);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("іменник (навколо)"));
+    }
+
+    void theLayoutCheckTakesTheBarAndOffsetOfTheDefinition_data()
+    {
+        QTest::addColumn<int>("labelTop");
+        QTest::addColumn<bool>("reached");
+        // The bar Frame3 stands at 409 px, the label is 16 px high; the frame's
+        // top runs from 8 px (the offset, at Value 0) up to -12 px (at Max 20).
+        QTest::newRow("in the middle") << 3000 << true;
+        QTest::newRow("above the bar at Max") << 6000 << true;        // 400 + 16 - 12 <= 409
+        QTest::newRow("under the bar even at Max") << 6150 << false;  // 410 + 16 - 12 > 409
+        QTest::newRow("above the frame, brought down") << -75 << true;   // -5 + 8 >= 0
+        QTest::newRow("too far above the frame") << -150 << false;      // -10 + 8 < 0
+    }
+
+    void theLayoutCheckTakesTheBarAndOffsetOfTheDefinition()
+    {
+        QFETCH(int, labelTop);
+        QFETCH(bool, reached);
+        const page::ScreenDefinition definition = scrolledDown(labelTop);
+        Screen* screen = open(offset, [definition] { return definition; });
+        auto* bar = control<QScrollBar>(screen, "VScroll1");
+        bar->setValue(300);
+        bar->setValue(0);
+        QCOMPARE(control(screen, "Frame1")->y(), 8);
+        QCOMPARE(control(screen, "Label2")->height(), 16);
+        const QString faults = layoutFaults(screen, definition).join("\n");
+        QVERIFY2(faults.contains("Label2 at y") != reached, qPrintable(faults));
+        QVERIFY2(!faults.contains("Label1"), qPrintable(faults));
     }
 
     void aHiddenArrayStaysHiddenAndJudgesNothing()

@@ -47,7 +47,10 @@ int main(int argc, char* argv[])
         }
         QTest::qWait(20);
         screen->grab().save(dir.filePath(name + ".png"));
-        if (auto* bar = screen->findChild<QScrollBar*>()) {
+        const page::ScreenDefinition definition = registry.catalogue().definition(name)();
+        auto* bar = definition.scroll ? screen->findChild<QScrollBar*>(QString::fromStdString(definition.scroll->bar))
+                                      : nullptr;
+        if (bar) {
             if (auto* frame = screen->findChild<QWidget*>(QStringLiteral("Frame1")))
                 frame->grab().save(dir.filePath(name + "-frame.png"));
             bar->setValue(bar->maximum());

@@ -18,10 +18,10 @@ const Style heading{font::bold, colour::darkRed};
 Run text(std::string words) { return run(body, std::move(words)); }
 Run eg(std::string words) { return run(example, std::move(words)); }
 
-// A gender name and its examples, on a line of their own.
-Node genderLine(const char* gender, const char* examples)
+// A gender name and its examples, on a line of their own, set in from the text.
+Paragraph genderLine(const char* gender, const char* examples, int above)
 {
-    return para({run(term, gender), text(" "), eg(examples)});
+    return {.runs = {run(term, gender), text(" "), eg(examples)}, .indent = 360, .above = above};
 }
 
 } // namespace
@@ -42,30 +42,31 @@ ScreenDefinition rid_im()
                            button("Command5", "далі", {hide("rid_im"), show("im_chus")}, face),
                        }},
         .content = column({
-            column({
-                row({
-                    picture("Image1", Picture::professor, {1935, 2175}),
-                    column({
-                        para({text("   Кожен іменник, за винятком тих, що вживаються лише в множині, належить до "
-                                   "одного з трьох родів:")}),
-                        column({
-                            genderLine("чоловічого", "(вітер, шлях, кінь, клен, орел);"),
-                            genderLine("жіночого", "(подорож, клуня, тигриця, галузь);"),
-                            genderLine("середнього", "(знання, поле, листя, сонце, латаття)."),
-                        }, {.spacing = 30, .indent = 360}),
-                        para({text("   Окрему групу становлять іменники, які можуть називати осіб як чоловічої, так і жіночої статі. "
-                                   "Це іменники "),
-                              run(term, "спільного роду.")}),
-                    }, {.spacing = 90, .top = 60}),
-                }, {.spacing = 150}),
-                para({text("Вони називають людей за їхніми діями, вчинками, рисами характеру або зовнішніми "
-                           "ознаками й закінчуються на "),
-                      eg("-а (-я)"), text(": "), eg("плакса,"), text(" "),
-                      eg("сирота, базіка, непосида. каліка, п'яниця, розмазня. "),
-                      text("Рід такого іменника визначають за його синтаксичним зв'язком з іншими словами "
-                           "(прикметниками, займенниками, дієсловами), тобто за контекстом: "),
-                      eg("відповідальний староста, бідолаха поїхала, наша непосида.")}),
-            }, {.spacing = 120}),
+            // The second paragraph runs on from beside the picture to under it.
+            flow({
+                .picture = "Image1",
+                .which = Picture::professor,
+                .size = {1935, 2175},
+                .paragraphs = {
+                    {.runs = {text("   Кожен іменник, за винятком тих, що вживаються лише в множині, належить до "
+                                   "одного з трьох родів:")},
+                     .above = 60},
+                    genderLine("чоловічого", "(вітер, шлях, кінь, клен, орел);", 90),
+                    genderLine("жіночого", "(подорож, клуня, тигриця, галузь);", 30),
+                    genderLine("середнього", "(знання, поле, листя, сонце, латаття).", 30),
+                    {.runs = {text("   Окрему групу становлять іменники, які можуть називати осіб як чоловічої, так і "
+                                   "жіночої статі. Це іменники "),
+                              run(term, "спільного роду."),
+                              text(" Вони називають людей за їхніми діями, вчинками, рисами характеру або зовнішніми "
+                                   "ознаками й закінчуються на "),
+                              eg("-а (-я)"), text(": "), eg("плакса,"), text(" "),
+                              eg("сирота, базіка, непосида. каліка, п'яниця, розмазня. "),
+                              text("Рід такого іменника визначають за його синтаксичним зв'язком з іншими словами "
+                                   "(прикметниками, займенниками, дієсловами), тобто за контекстом: "),
+                              eg("відповідальний староста, бідолаха поїхала, наша непосида.")},
+                     .above = 90},
+                },
+            }),
             column({
                 label("УВАГА!", warning, {.align = Align::Centre}),
                 para({text("   Назви осіб за професією чи родом діяльності можуть позначати як чоловіків, так і "
