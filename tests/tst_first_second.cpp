@@ -364,8 +364,8 @@ private slots:
         QVERIFY(all.contains(text));
     }
 
-    // Both copies of the picture share their right edge, the second a little
-    // lower and to the right of the first.
+    // Both copies of the picture stand at the frame's own coordinates and
+    // share their right edge, the second a little lower and to the right.
     void twoPicturesOnII_v()
     {
         QWidget* s = open(QStringLiteral("II_v"));
@@ -376,7 +376,8 @@ private slots:
         QVERIFY(first && second);
         QCOMPARE(first->size(), QSize(233, 393));
         QCOMPARE(second->size(), QSize(225, 401));
-        QCOMPARE(where(second, frame) - where(first, frame), QPoint(8, 8));
+        QCOMPARE(where(first, frame), QPoint(0, 16));
+        QCOMPARE(where(second, frame), QPoint(8, 24));
         QCOMPARE(where(first, frame).x() + first->width(), where(second, frame).x() + second->width());
     }
 

@@ -127,26 +127,33 @@ ScreenDefinition II_v()
         label("У родовому відмінку однини іменники чоловічого роду ІІ відміни мають такі закінчення:", body),
     }, {.spacing = 90});
 
+    // The two copies of the picture stand at the frame's own coordinates and
+    // share their right edge; the content starts level with the first, and
+    // its rule stands right of them, the lists under them.
+    constexpr int contentTop = 240;
+    constexpr int contentLeft = 90;
+    constexpr int picturesRight = 3495;
+    constexpr int picturesFoot = 360 + 6015;
+    constexpr int textLeft = picturesRight + 240 - contentLeft;
+    constexpr int contentWidth = 9480 - 2 * contentLeft;
     return {
         .name = "II_v",
         .client = {9735, 6930},
         .frame = Frame{.size = {9480, 18500}, .heading = "іменник  (ІІ відміна)", .colour = colour::white,
-                       .contentTop = 240},
+                       .contentTop = contentTop},
         .scroll = Scroll{.max = 11200},
         .bar = Buttons{.buttons = {button("Command2", "повернутися", {hide("II_v")})}},
         .content = column({
-            row({
-                canvas({3495, 6135}, {
-                    at(0, 0, picture("Image1", Picture::scroll_quill, {3495, 5895})),
-                    at(120, 120, picture("Image2", Picture::scroll_quill, {3375, 6015})),
-                }),
-                column({rules, features}, {.spacing = 600, .top = 120}),
-            }, {.spacing = 240}),
+            canvas({contentWidth, picturesFoot - contentTop}, {
+                at(textLeft, 120, contentWidth - textLeft, 0, column({rules, features}, {.spacing = 600})),
+            }),
             genitiveA,
             genitiveU,
             row({button("Command1", "вправи", {show("II_v_vpr")})}, {.align = Align::Right}),
         }, {.spacing = 360}),
         .tabOrder = {"VScroll1", "Command1", "Command2"},
+        .behind = {at(0, 240, picture("Image1", Picture::scroll_quill, {3495, 5895})),
+                   at(120, 360, picture("Image2", Picture::scroll_quill, {3375, 6015}))},
     };
 }
 
