@@ -761,6 +761,23 @@ private slots:
                                                   "правильну відповідь, прочитаєте вислів ")));
     }
 
+    // The instruction of "Мовний обрахунок" stands in three lines under the
+    // title, from the title's left edge, right of the goose.
+    void theCountingInstruction()
+    {
+        QWidget* page = open(QStringLiteral("II_v_vpr"));
+        QVERIFY(page);
+        QLabel* instruction = labelReading(page, QStringLiteral("Скільки  іменників"));
+        QLabel* title = labelReading(page, QStringLiteral("Мовний обрахунок"));
+        QWidget* goose = control(page, "Image1");
+        QVERIFY(instruction && title && goose);
+        QCOMPARE(where(instruction, page).x(), where(title, page).x());
+        QVERIFY(where(title, page).x() > where(goose, page).x() + goose->width());
+        QVERIFY(where(instruction, page).y() > where(title, page).y());
+        const int lineHeight = instruction->fontMetrics().lineSpacing();
+        QCOMPARE(instruction->height() / lineHeight, 3);
+    }
+
     // ------------------------------------------------------------ II_v_vpr block 2
 
     void groups_data()
