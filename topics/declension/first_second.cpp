@@ -14,7 +14,6 @@ const Style body{font::regular, colour::black};
 const Style rule{font::bold, colour::black};
 const Style lead{font::boldItalic, colour::black};
 const Style example{font::italic, colour::black};
-const Style highlight{font::boldItalic, colour::black};
 const Style feature{font::boldItalic, colour::darkRed};
 const Style ending{font::boldItalic.at(12), colour::darkRed};
 
@@ -94,8 +93,8 @@ ScreenDefinition II_v()
         categoryRow("2. В іменах, прізвищах людей", "(Максима Гнатюка, Кирила Овдієнка)."),
         categoryRow("3. У назвах істот, осіб", "(котика,студента, керівника лісовика, півня, водія). "),
         categoryRow("4. У назвах дерев", "(клена, ясена, дуба)."),
-        para({run(example, "5. У назвах населених пунктів "), run(example, "(Дрогобича, Катеринослава, Львова, "), run(highlight, "але Кривого"), lineBreak(),
-              run(highlight, "Рогу, Зеленого Гаю"), run(example, ").")}),
+        para({run(example, "5. У назвах населених пунктів "), run(example, "(Дрогобича, Катеринослава, Львова, "), run(lead, "але Кривого"), lineBreak(),
+              run(lead, "Рогу, Зеленого Гаю"), run(example, ").")}),
         categoryRow("6. У назвах річок (з наголосом на закінченні)", "(Дніпра, Дінця)."),
         categoryRow("7. У назвах днів тижня та місяців", "(понеділка, тижня, грудня, січня)."),
         categoryRow("8. У наукових термінах", "(ромба, нейрона, відмінка, квадрата)."),
@@ -181,12 +180,12 @@ Node wordLabel(std::string text)
 
 // I_v_vpr, block 1: each word shows a label of its own, named by the word's
 // number, counted down the left column and then down the right one.
-struct Pick1 {
+struct OwnWord {
     const char* label;
     const char* word;
     const char* verdict;
 };
-constexpr Pick1 picks[] = {
+constexpr OwnWord picks[] = {
     {"Label3", "Відлига", "p1"},     {"Label4", "Студенти", "n2"},      {"Label5", "Дубище", "n3"},
     {"Label6", "Душа", "p4"},        {"Label7", "Ворота", "n5"},        {"Label8", "Староста", "p6"},
     {"Label9", "Зніяковілість", "n7"}, {"Label10", "Галка", "p8"},      {"Label11", "Гість", "n9"},
@@ -243,7 +242,7 @@ ScreenDefinition I_v_vpr()
     const std::string sameInstruction = "Вкажіть іменники, які належать до І відміни.";
 
     std::vector<std::vector<Node>> pickRows;
-    for (const Pick1& p : picks)
+    for (const OwnWord& p : picks)
         pickRows.push_back({word(p.label, p.word, p.verdict), verdicts({verdictOf(p.verdict)})});
     const Node gatherer = exerciseBlock({
         .title = {"Визбирувач слів"},
