@@ -51,6 +51,10 @@ Catalogue textbookCatalogue()
     c.define("g_vpr", &declension::g_vpr);
     c.define("vidmina", &declension::vidmina);
     c.define("vidmina_vpr", &declension::vidmina_vpr);
+    c.define("I_v", &declension::I_v);
+    c.define("I_v_vpr", &declension::I_v_vpr);
+    c.define("II_v", &declension::II_v);
+    c.define("II_v_vpr", &declension::II_v_vpr);
     // Word formation, syntax, spelling and parsing.
     c.define("s_r_sm", &formation_spelling::s_r_sm);
     c.define("s_r_sm_vpr", &formation_spelling::s_r_sm_vpr);

@@ -17,4 +17,10 @@ page::ScreenDefinition g_vpr();
 page::ScreenDefinition vidmina();
 page::ScreenDefinition vidmina_vpr();
 
+// The first and the second declension.
+page::ScreenDefinition I_v();
+page::ScreenDefinition I_v_vpr();
+page::ScreenDefinition II_v();
+page::ScreenDefinition II_v_vpr();
+
 } // namespace declension
