@@ -46,6 +46,10 @@ Catalogue textbookCatalogue()
     c.define("g_vpr", &declension::g_vpr);
     c.define("vidmina", &declension::vidmina);
     c.define("vidmina_vpr", &declension::vidmina_vpr);
+    c.define("III_v", &declension::III_v);
+    c.define("III_v_vpr", &declension::III_v_vpr);
+    c.define("IV_v", &declension::IV_v);
+    c.define("IV_v_vpr", &declension::IV_v_vpr);
     // Word formation, syntax, spelling and parsing.
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
