@@ -379,7 +379,7 @@ ScreenDefinition III_v_vpr()
             sweepstake,
             patch,
             catchIt,
-        }, {.spacing = 720}),
+        }, {.spacing = 900}),
         .tabOrder = tabOrder,
         .look = look,
     };
@@ -395,10 +395,12 @@ ScreenDefinition IV_v_vpr()
         .instruction = {{"Скільки іменників належать до  ІV відміни? Якщо дасте правильну відповідь, - прочитаєте "
                          "вислів мудрої людини."}},
         .body = {
-            label("Зайча, заєць, зайчик, прізвище, вовк, вовченя, вовчиця, ведмежа, ведмедиця, ведмідь, чайка, "
-                  "чаєня, каченя, качка, лисиця, лисеня, ім'я, хлопець, хлоп'я.",
-                  plain, {.width = 4200}),
-            typedReward({.box = "Text1", .key = "8", .saying = "p11", .width = 615}),
+            row({label("Зайча, заєць, зайчик, прізвище, вовк, вовченя, вовчиця, ведмежа, ведмедиця, ведмідь, "
+                       "чайка, чаєня, каченя, качка, лисиця, лисеня, ім'я, хлопець, хлоп'я.",
+                       plain, {.width = 4200}),
+                 stretch()},
+                {.indent = bodyIndent}),
+            indented(typedReward({.box = "Text1", .key = "8", .saying = "p11", .width = 615}), 60),
             // The blanks hang at the end of the first line.
             saying("p11", "Має значення тільки те знання, яке використовується                                  "
                           "на практиці.", {.width = 7800}),
@@ -443,7 +445,7 @@ ScreenDefinition IV_v_vpr()
     };
     std::vector<std::vector<Node>> youngRows;
     for (const TypedRow& r : young) {
-        youngRows.push_back(typedRow(r, 1275));
+        youngRows.push_back(typedRow(r, 1365));
         tabOrder.push_back(r.box);
     }
     Look modelling;
@@ -454,7 +456,7 @@ ScreenDefinition IV_v_vpr()
         .pencils = "Image4",
         .instruction = {{"Утворіть від поданих слів іменники ІV відміни орудного відмінка однини. "}},
         .body = {indented(rowsInColumns(2, std::move(youngRows),
-                                        {.hspacing = 120, .vspacing = 120, .columnWidths = {1005, 0, 240, 1005}}))},
+                                        {.hspacing = 120, .vspacing = 120, .columnWidths = {960, 0, 240, 960}}))},
         .look = modelling,
     });
 
