@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(exercises->text(), QStringLiteral("вправи"));
         QCOMPARE(back->text(), QStringLiteral("повернутися"));
         for (QPushButton* b : {exercises, back}) {
-            QVERIFY(!b->isFlat());
+            QVERIFY(b->styleSheet().isEmpty());   // the standard face
             QCOMPARE(b->font().pointSizeF(), 12.0);
             QVERIFY(b->font().bold() && b->font().italic());
             QVERIFY(boxOf(b).left() > boxOf(picture).right());
@@ -339,6 +339,50 @@ private slots:
             QCOMPARE(state(name), ScreenRegistry::State::Visible);
         for (const QString& name : hidden)
             QCOMPARE(state(name), ScreenRegistry::State::Hidden);
+    }
+
+    // The back button of an exercise page: graphical, pale yellow, in the bar.
+    void theExercisePagesBackButton_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("III_v_vpr") << thirdExercises;
+        QTest::newRow("IV_v_vpr") << fourthExercises;
+    }
+
+    void theExercisePagesBackButton()
+    {
+        QFETCH(QString, page);
+        Screen* s = open(page);
+        QVERIFY(s);
+        auto* b = control<QPushButton>(s, "Command1");
+        QVERIFY(b);
+        QCOMPARE(b->text(), QStringLiteral("повернутися"));
+        QVERIFY(b->styleSheet().contains(QLatin1String("#ffffc0")));
+        QCOMPARE(b->font().pointSizeF(), 12.0);
+        QVERIFY(b->font().bold() && b->font().italic());
+        QVERIFY(control(s, "Frame2")->isAncestorOf(b));
+        QCOMPARE(s->findChildren<QPushButton*>().size(), 1);
+    }
+
+    // No button of these pages is a cancel button: Esc leaves each page as it is.
+    void escapeDoesNothing_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString& name : {third, fourth, thirdExercises, fourthExercises})
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void escapeDoesNothing()
+    {
+        QFETCH(QString, page);
+        QVERIFY(page.startsWith("III") ? thirdPage() : fourthPage());
+        Screen* s = screen(page);
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        key(QApplication::focusWidget() ? QApplication::focusWidget() : s, Qt::Key_Escape);
+        for (const QString& name : {QStringLiteral("vidmina"), page.startsWith("III") ? third : fourth,
+                                    page.startsWith("III") ? thirdExercises : fourthExercises})
+            QCOMPARE(state(name), ScreenRegistry::State::Visible);
     }
 
     // Back on the lesson, the rule page opens again from its link, and its
