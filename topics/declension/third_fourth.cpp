@@ -278,16 +278,17 @@ ScreenDefinition III_v_vpr()
         });
         tabOrder.insert(tabOrder.end(), {r.leftBox, r.rightBox});
     }
-    std::vector<std::string> lines;
+    // The frame, the rule under the heads, the two column rules, the seven rules between rows.
+    std::vector<std::string> lineNames;
     for (int i = 1; i <= 14; ++i)
-        lines.push_back("Line" + std::to_string(i));
+        lineNames.push_back("Line" + std::to_string(i));
     const Node sweepstake = exerciseBlock({
         .title = {"Словозмінний тоталізатор"},
         .pencils = "Image4",
         .instruction = {{"Поставте іменники ІІІ відміни у родовий та орудний відмінок однини."}},
         .body = {indented(ruledTable({.rows = std::move(table),
                                       .columnWidths = {wordColumn, formColumn, formColumn},
-                                      .lineNames = lines,
+                                      .lineNames = lineNames,
                                       .rowRules = true}))},
     });
 
