@@ -55,6 +55,10 @@ Catalogue textbookCatalogue()
     c.define("I_v_vpr", &declension::I_v_vpr);
     c.define("II_v", &declension::II_v);
     c.define("II_v_vpr", &declension::II_v_vpr);
+    c.define("III_v", &declension::III_v);
+    c.define("III_v_vpr", &declension::III_v_vpr);
+    c.define("IV_v", &declension::IV_v);
+    c.define("IV_v_vpr", &declension::IV_v_vpr);
     // Word formation, syntax, spelling and parsing.
     c.define("s_r_sm", &formation_spelling::s_r_sm);
     c.define("s_r_sm_vpr", &formation_spelling::s_r_sm_vpr);

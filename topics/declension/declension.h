@@ -23,4 +23,10 @@ page::ScreenDefinition I_v_vpr();
 page::ScreenDefinition II_v();
 page::ScreenDefinition II_v_vpr();
 
+// The third and the fourth declension.
+page::ScreenDefinition III_v();
+page::ScreenDefinition III_v_vpr();
+page::ScreenDefinition IV_v();
+page::ScreenDefinition IV_v_vpr();
+
 } // namespace declension
