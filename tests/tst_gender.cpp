@@ -219,6 +219,30 @@ private slots:
         QVERIFY2(at + 1 != lines.end() && (at + 1)->startsWith(next), qPrintable(lines.join(" | ")));
     }
 
+    // The rules on the gender of nouns that do not change begin as written,
+    // with their numbers, nothing before them.
+    void lessonRulesBeginAsWritten_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("1") << "1. Власні назви мають рід відповідно до загальної назви:";
+        QTest::newRow("2") << "2. Абревіатури мають рід основного слова:";
+        QTest::newRow("3") << "3. Серед іншомовних слів назви неістот мають переважно середній рід:";
+    }
+
+    void lessonRulesBeginAsWritten()
+    {
+        QFETCH(QString, rule);
+        Screen* screen = open(lesson);
+        QVERIFY(screen);
+        bool found = false;
+        for (const QLabel* label : screen->findChildren<QLabel*>()) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            found = found || document.toPlainText().startsWith(rule);
+        }
+        QVERIFY2(found, qPrintable(rule));
+    }
+
     void tabOrder_data()
     {
         QTest::addColumn<QString>("screen");
