@@ -494,6 +494,24 @@ private slots:
         QVERIFY(found);
     }
 
+    // The two rules of the capital and the small letter keep to one line each.
+    void theRulesKeepToOneLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("small letter") << "Загальні іменники, найчастіше вживані в мові, пишуться з малої літери.";
+        QTest::newRow("capital letter") << "Власні назви завжди пишемо з великої літери.";
+    }
+
+    void theRulesKeepToOneLine()
+    {
+        QFETCH(QString, text);
+        QVERIFY(open(lesson));
+        const QList<QLabel*> labels = registry->live(lesson)->findChildren<QLabel*>();
+        const auto rule = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == text; });
+        QVERIFY2(rule != labels.end(), qPrintable(text));
+        QCOMPARE(linesOf(*rule).size(), 1);
+    }
+
     // The list in the narrow rule column: every dashed name starts a line of
     // its own, "-кав'ярень," with no blank after its dash among them.
     void eachNameOfTheListStartsALine()
