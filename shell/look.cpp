@@ -2,40 +2,14 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
-namespace {
-
-class FocusMarkStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element != PE_FrameFocusRect) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        // A dotted outline in the control's text colour.
-        painter->save();
-        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
-    }
-};
-
-} // namespace
-
-QStyle* textbookStyle()
-{
-    return new FocusMarkStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-}
+#include <deque>
 
 QString familyName(page::Family family)
 {
@@ -66,11 +40,114 @@ QFont toQFont(const page::Font& font)
 {
     if (font.family == page::Family::Default)
         return QApplication::font();
-    QFont result(familyName(font.family));
-    result.setPointSizeF(font.size);
-    result.setBold(font.bold);
-    result.setItalic(font.italic);
+    static QHash<QString, QFont> fonts;
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(int(font.family))
+                            .arg(font.size)
+                            .arg(font.bold)
+                            .arg(font.italic);
+    auto found = fonts.constFind(key);
+    if (found == fonts.cend()) {
+        QFont result(familyName(font.family));
+        result.setPointSizeF(font.size);
+        result.setBold(font.bold);
+        result.setItalic(font.italic);
+        found = fonts.insert(key, result);
+    }
+    return *found;
+}
+
+namespace {
+
+// Every palette kind met so far; a few dozen at most.
+std::deque<QPalette>& palettes()
+{
+    static std::deque<QPalette> kinds;   // kept in place as it grows
+    return kinds;
+}
+
+// The shared palette of the same colours; with sameRoles, also with the same
+// roles set on it, as a widget's own palette must be.
+const QPalette& shared(const QPalette& palette, bool sameRoles)
+{
+    for (const QPalette& kind : palettes()) {
+        if (kind.isCopyOf(palette)
+            || (kind == palette && (!sameRoles || kind.resolveMask() == palette.resolveMask())))
+            return kind;
+    }
+    palettes().push_back(palette);
+    return palettes().back();
+}
+
+class TextbookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect && option) {
+            // A dotted outline in the control's text colour.
+            painter->save();
+            painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        }
+        withSharedPalette(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        withSharedPalette(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        withSharedPalette(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+    }
+
+private:
+    // Draws with the option's palette swapped for the shared one of the same
+    // colours, which draws the same, and then hands the option back as it
+    // came. (The options a widget hands over are its own, made for this
+    // drawing.)
+    template <typename Draw>
+    static void withSharedPalette(const QStyleOption* option, Draw draw)
+    {
+        if (!option) {
+            draw();
+            return;
+        }
+        const QPalette& kind = shared(option->palette, false);
+        if (kind.isCopyOf(option->palette)) {
+            draw();
+            return;
+        }
+        auto* own = const_cast<QStyleOption*>(option);
+        const QPalette given = own->palette;
+        own->palette = kind;
+        own->palette.setCurrentColorGroup(given.currentColorGroup());
+        draw();
+        own->palette = given;
+    }
+};
+
+} // namespace
+
+QPalette sharedPalette(const QPalette& palette)
+{
+    QPalette result = shared(palette, true);
+    result.setCurrentColorGroup(palette.currentColorGroup());
     return result;
+}
+
+QStyle* textbookStyle()
+{
+    return new TextbookStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QColor toQColor(const page::Colour& colour)
@@ -97,7 +174,7 @@ void applyStyle(QWidget* widget, const page::Style& style)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
+    widget->setPalette(sharedPalette(palette));
 }
 
 void applyBackground(QWidget* widget, const page::Colour& colour)
@@ -106,6 +183,6 @@ void applyBackground(QWidget* widget, const page::Colour& colour)
     const QColor background = toQColor(colour);
     palette.setColor(QPalette::Window, background);
     palette.setColor(widget->backgroundRole(), background);
-    widget->setPalette(palette);
+    widget->setPalette(sharedPalette(palette));
     widget->setAutoFillBackground(true);
 }

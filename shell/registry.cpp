@@ -24,13 +24,18 @@ ScreenRegistry::ScreenRegistry(Catalogue catalogue, QObject* parent)
 
 ScreenRegistry::~ScreenRegistry()
 {
-    // Hidden screens end with the program.
-    for (const QPointer<Screen>& screen : std::as_const(m_live)) {
+    // Hidden screens end with the program, and so do closed ones whose
+    // windows wait to be deleted: their controls lead here.
+    auto end = [this](Screen* screen) {
         if (screen) {
             disconnect(screen, nullptr, this, nullptr);
             delete screen;
         }
-    }
+    };
+    for (const QPointer<Screen>& screen : std::as_const(m_live))
+        end(screen);
+    for (const QPointer<Screen>& screen : std::as_const(m_closed))
+        end(screen);
 }
 
 Screen* ScreenRegistry::ensure(const QString& name)
@@ -42,11 +47,25 @@ Screen* ScreenRegistry::ensure(const QString& name)
         return nullptr;
     Screen* screen = buildScreen(definition(), this);
     m_live.insert(name, screen);
-    // The close box destroys the screen; the name stays, and the next show
-    // or hide creates it afresh.
-    connect(screen, &QObject::destroyed, this, [this, name] {
+    // The close box discards the screen the moment its close is accepted:
+    // the name stays, and the next show or hide creates it afresh, even
+    // while events for the old window are still on their way and before
+    // the old window is deleted.
+    connect(screen, &Screen::closed, this, [this, name, screen] {
+        if (m_live.value(name) != screen)
+            return;
         m_live.remove(name);
+        m_closed.removeAll(nullptr);
+        m_closed.append(screen);
         checkVisible();
+    });
+    // A screen deleted otherwise than by its close box leaves its name too.
+    connect(screen, &QObject::destroyed, this, [this, name] {
+        const auto found = m_live.constFind(name);
+        if (found != m_live.cend() && found->isNull()) {
+            m_live.remove(name);
+            checkVisible();
+        }
     });
     return screen;
 }

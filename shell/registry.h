@@ -67,4 +67,6 @@ private:
 
     Catalogue m_catalogue;
     QHash<QString, QPointer<Screen>> m_live;
+    // Screens closed with their close box, until their windows are deleted.
+    QList<QPointer<Screen>> m_closed;
 };

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCloseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -22,6 +23,17 @@ Screen::Screen(const QString& name, QSize client)
     setWindowTitle(QStringLiteral("українська мова"));
     setFixedSize(client);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // The screen is discarded: input still on its way to the window, queued
+    // before the window system let it go, reaches no control of it.
+    setEnabled(false);
+    emit closed();
 }
 
 QButtonGroup* Screen::optionGroup()

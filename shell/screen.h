@@ -11,7 +11,9 @@ class QButtonGroup;
 class QScrollBar;
 
 // A fixed-size top-level window with the caption "українська мова", a close
-// box and no minimise or maximise button. The close box destroys it.
+// box and no minimise or maximise button. The close box destroys it: closed()
+// comes the moment its close is accepted, from then on its controls take no
+// input, and the window is deleted later.
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -25,8 +27,12 @@ public:
     const QStringList& problems() const { return m_problems; }
     void addProblem(const QString& problem) { m_problems.append(problem); }
 
+signals:
+    void closed();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Gives every text box and drop-down list without a name of its own the

@@ -8,7 +8,6 @@
 #include "formation_spelling/formation_spelling.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 Catalogue textbookCatalogue()
 {
@@ -37,8 +36,14 @@ Catalogue textbookCatalogue()
     c.define("cast_im_vpr", &categories::cast_im_vpr);
     c.define("ist", &categories::ist);
     c.define("ist_vpr", &categories::ist_vpr);
+    c.define("vlasn_n", &categories::vlasn_n);
+    c.define("vlasn_n_vpr", &categories::vlasn_n_vpr);
     c.define("rid_im", &categories::rid_im);
     c.define("rid_im_vpr", &categories::rid_im_vpr);
+    c.define("im_chus", &categories::im_chus);
+    c.define("im_odn", &categories::im_odn);
+    c.define("im_mnog", &categories::im_mnog);
+    c.define("im_chus_vpr", &categories::im_chus_vpr);
     // Case, group and declension.
     c.define("vidminku", &declension::vidminku);
     c.define("vidminku_vpr", &declension::vidminku_vpr);
@@ -46,7 +51,19 @@ Catalogue textbookCatalogue()
     c.define("g_vpr", &declension::g_vpr);
     c.define("vidmina", &declension::vidmina);
     c.define("vidmina_vpr", &declension::vidmina_vpr);
+    c.define("I_v", &declension::I_v);
+    c.define("I_v_vpr", &declension::I_v_vpr);
+    c.define("II_v", &declension::II_v);
+    c.define("II_v_vpr", &declension::II_v_vpr);
+    c.define("III_v", &declension::III_v);
+    c.define("III_v_vpr", &declension::III_v_vpr);
+    c.define("IV_v", &declension::IV_v);
+    c.define("IV_v_vpr", &declension::IV_v_vpr);
     // Word formation, syntax, spelling and parsing.
+    c.define("s_r_sm", &formation_spelling::s_r_sm);
+    c.define("s_r_sm_vpr", &formation_spelling::s_r_sm_vpr);
+    c.define("sp_tv", &formation_spelling::sp_tv);
+    c.define("sp_tv_vpr", &formation_spelling::sp_tv_vpr);
     c.define("prav", &formation_spelling::prav);
     c.define("suf", &formation_spelling::suf);
     c.define("suf_vpr", &formation_spelling::suf_vpr);

@@ -5,6 +5,10 @@
 
 #include "controls.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 using namespace support;
 
 namespace {
@@ -45,6 +49,34 @@ bool sameLine(QWidget* a, QWidget* b)
     const QRect ra(a->mapTo(a->window(), QPoint()), a->size());
     const QRect rb(b->mapTo(b->window(), QPoint()), b->size());
     return ra.top() < rb.bottom() && rb.top() < ra.bottom();
+}
+
+// The lines of the lesson text that holds `words`, as the label lays them out
+// at its width, with the blanks at their ends left off; empty if no label holds them.
+QStringList linesHolding(QWidget* screen, const QString& words)
+{
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(label->font());
+        document.setHtml(label->text());
+        if (!document.toPlainText().contains(words))
+            continue;
+        document.setTextWidth(label->contentsRect().width());
+        document.size();   // lays the text out
+        QStringList lines;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                QString text = block.text().mid(line.textStart(), line.textLength());
+                text.remove(QChar::LineSeparator).remove(QChar::ObjectReplacementCharacter);
+                lines << text.trimmed();
+            }
+        }
+        return lines;
+    }
+    return {};
 }
 
 int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
@@ -158,6 +190,57 @@ private slots:
             QVERIFY2(leftOf(get(name)) >= rightOf(owl), name);
         }
         QVERIFY(sameLine(owl, get("Label1")));
+    }
+
+    // Where the lesson's sentences run on through their examples, the lines
+    // end and begin with the words at which the lesson breaks them.
+    void lessonLineEnds_data()
+    {
+        QTest::addColumn<QString>("end");     // the words that end a line
+        QTest::addColumn<QString>("next");    // the words that begin the line after it
+        QTest::newRow("common gender") << "Це іменники спільного роду." << "Вони називають";
+        QTest::newRow("плакса") << "плакса," << "сирота, базіка, непосида. каліка, п'яниця, розмазня. Рід";
+        QTest::newRow("інженер") << "чоловічого роду: інженер," << "професор, дипломат, юрист, посол, директор, суддя, доцент.";
+        QTest::newRow("proper names") << "Екзюпері (письменник)," << "Жорж Санд (письменниця), Юманіте (газета).";
+        QTest::newRow("borrowed words") << "бюро, журі, рагу," << "кашне, пенсне, меню, кіно.";
+        QTest::newRow("living beings") << "кашне, пенсне, меню, кіно." << "Назви істот  мають рід відповідно до статі:";
+    }
+
+    void lessonLineEnds()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, next);
+        Screen* screen = open(lesson);
+        QVERIFY(screen);
+        const QStringList lines = linesHolding(screen, end);
+        QVERIFY2(!lines.isEmpty(), qPrintable(end));
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.endsWith(end); });
+        QVERIFY2(at != lines.end(), qPrintable(lines.join(" | ")));
+        QVERIFY2(at + 1 != lines.end() && (at + 1)->startsWith(next), qPrintable(lines.join(" | ")));
+    }
+
+    // The rules on the gender of nouns that do not change begin as written,
+    // with their numbers, nothing before them.
+    void lessonRulesBeginAsWritten_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("1") << "1. Власні назви мають рід відповідно до загальної назви:";
+        QTest::newRow("2") << "2. Абревіатури мають рід основного слова:";
+        QTest::newRow("3") << "3. Серед іншомовних слів назви неістот мають переважно середній рід:";
+    }
+
+    void lessonRulesBeginAsWritten()
+    {
+        QFETCH(QString, rule);
+        Screen* screen = open(lesson);
+        QVERIFY(screen);
+        bool found = false;
+        for (const QLabel* label : screen->findChildren<QLabel*>()) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            found = found || document.toPlainText().startsWith(rule);
+        }
+        QVERIFY2(found, qPrintable(rule));
     }
 
     void tabOrder_data()

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-urw-base35)
+packages=(cmake g++ make qt6-base-dev qt6-base-private-dev fonts-liberation2 fonts-urw-base35)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,6 +5,14 @@
 
 namespace formation_spelling {
 
+// The lesson on the syntactic role of the noun and its exercise page.
+page::ScreenDefinition s_r_sm();
+page::ScreenDefinition s_r_sm_vpr();
+
+// Ways of word formation: the lesson and its exercise page.
+page::ScreenDefinition sp_tv();
+page::ScreenDefinition sp_tv_vpr();
+
 // The spelling hub, the lesson on suffixes and its exercise page.
 page::ScreenDefinition prav();
 page::ScreenDefinition suf();

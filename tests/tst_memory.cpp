@@ -1,0 +1,71 @@
+// Opening a screen again costs what it did before: every built screen, shown,
+// painted and closed with its close box again and again, leaves the heap in
+// use where it was. (A screen that held on to a little per opening, such as
+// images of its controls that the style keeps by palette, adds kilobytes
+// each time.) CTest runs it with glibc's per-thread caches of freed blocks
+// off, which would otherwise count as in use.
+#include "support.h"
+
+#include <QWindow>
+
+#include <malloc.h>
+
+using namespace support;
+
+class TestMemory : public QObject {
+    Q_OBJECT
+
+    static qint64 heapInUse() { return static_cast<qint64>(mallinfo2().uordblks); }
+
+    // Shown and painted, without the pauses of a wait.
+    static bool exposed(Screen* screen)
+    {
+        for (int i = 0; i < 100 && screen; ++i) {
+            if (screen->windowHandle() && screen->windowHandle()->isExposed())
+                return true;
+            QCoreApplication::processEvents();
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        quietOffscreenWarnings();
+        prepareApplication(*qApp);
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizers keep their own heap");
+#endif
+    }
+
+    void everyOpeningCostsTheSame()
+    {
+        ScreenRegistry registry(textbookCatalogue());
+        registry.show(QStringLiteral("dovidnuk"));   // stays on view, so that closing ends nothing
+        for (const QString& name : registry.catalogue().names()) {
+            if (!registry.catalogue().definition(name))
+                continue;
+            qint64 warm = 0;
+            for (int cycle = 1; cycle <= 60; ++cycle) {
+                registry.show(name);
+                Screen* screen = registry.live(name);
+                QVERIFY(exposed(screen));
+                screen->repaint();
+                screen->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                if (cycle == 20)
+                    warm = heapInUse();
+            }
+            const qint64 growth = heapInUse() - warm;
+            // 40 openings: a few KiB each at most. (Images of controls kept
+            // for every opening cost some 15 KiB each; the tables of the
+            // heap and of Qt's caches now and then grow by a few tens of KiB
+            // at once.)
+            QVERIFY2(growth < 160 * 1024, qPrintable(QStringLiteral("%1 grew by %2 bytes").arg(name).arg(growth)));
+        }
+    }
+};
+
+QTEST_MAIN(TestMemory)
+#include "tst_memory.moc"
