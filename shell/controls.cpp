@@ -302,11 +302,16 @@ QSize Label::richSizeForWidth(int width) const
     return (box + contents).expandedTo(in.minimum);
 }
 
+void Label::releaseMeasuring()
+{
+    m_document.reset();
+    m_wrap.reset();
+}
+
 void Label::paintEvent(QPaintEvent* event)
 {
     // Once painted, the label is laid out: its measures are kept, what they were taken on goes.
-    m_document.reset();
-    m_wrap.reset();
+    releaseMeasuring();
     QLabel::paintEvent(event);
 }
 

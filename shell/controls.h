@@ -37,6 +37,9 @@ public:
 
     // The measures shared between labels hold for the screen being built.
     static void forgetSharedMeasures();
+    // Lets go of what the label's text was laid out on to measure it; its
+    // measures stay.
+    void releaseMeasuring();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

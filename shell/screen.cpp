@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <climits>
 
@@ -51,6 +52,12 @@ void Screen::showEvent(QShowEvent* event)
     if (!m_fieldsNamed) {
         m_fieldsNamed = true;
         nameFieldsByTheirPrompts();
+        // Once the screen is laid out and painted, its labels keep their
+        // sizes but not the texts laid out to measure them.
+        QTimer::singleShot(0, this, [this] {
+            for (Label* label : findChildren<Label*>())
+                label->releaseMeasuring();
+        });
     }
 }
 
