@@ -99,9 +99,13 @@ int everyScreen(int argc, char* argv[])
     QApplication app(argc, argv);
     prepareApplication(app);
     ScreenRegistry registry(textbookCatalogue());
-    for (const QString& name : registry.catalogue().names())
+    // One after another, each painted before the next opens, as a pupil opens them.
+    for (const QString& name : registry.catalogue().names()) {
         registry.show(name);
-    QCoreApplication::processEvents();
+        if (Screen* screen = registry.live(name))
+            QTest::qWaitForWindowExposed(screen);
+        QCoreApplication::processEvents();
+    }
     int live = 0;
     for (const QString& name : registry.catalogue().names())
         live += registry.live(name) ? 1 : 0;
