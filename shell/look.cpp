@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <unordered_map>
 
 QString familyName(page::Family family)
 {
@@ -40,21 +41,28 @@ QFont toQFont(const page::Font& font)
 {
     if (font.family == page::Family::Default)
         return QApplication::font();
-    static QHash<QString, QFont> fonts;
-    const QString key = QStringLiteral("%1 %2 %3 %4")
-                            .arg(int(font.family))
-                            .arg(font.size)
-                            .arg(font.bold)
-                            .arg(font.italic);
-    auto found = fonts.constFind(key);
-    if (found == fonts.cend()) {
+    // Keyed by the font itself: a key made as text cost more than the rest of the look up.
+    struct Key {
+        page::Font font;
+        bool operator==(const Key& other) const { return font == other.font; }
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const
+        {
+            return qHashMulti(0, int(key.font.family), key.font.size, key.font.bold, key.font.italic);
+        }
+    };
+    static std::unordered_map<Key, QFont, Hash> fonts;
+    const Key key{font};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
         QFont result(familyName(font.family));
         result.setPointSizeF(font.size);
         result.setBold(font.bold);
         result.setItalic(font.italic);
-        found = fonts.insert(key, result);
+        found = fonts.emplace(key, result).first;
     }
-    return *found;
+    return found->second;
 }
 
 namespace {
