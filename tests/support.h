@@ -15,6 +15,9 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace support {
@@ -128,6 +131,84 @@ inline void closeBox(QWidget* screen)
     screen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Where a widget stands in its window.
+inline QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
+inline int leftOf(QWidget* w) { return boxIn(w).left(); }
+inline int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
+inline int topOf(QWidget* w) { return boxIn(w).top(); }
+inline int bottomOf(QWidget* w) { return topOf(w) + w->height(); }
+inline int middleOf(QWidget* w) { return topOf(w) + w->height() / 2; }
+
+// Whether two widgets stand on one line of the page.
+inline bool sameLine(QWidget* a, QWidget* b)
+{
+    const QRect ra = boxIn(a), rb = boxIn(b);
+    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
+}
+
+// How a piece of text is set on a page: in a label of its own, or as a run
+// of a label of several runs.
+struct Setting {
+    bool found = false;
+    QFont font;
+    QColor colour;
+};
+
+inline Setting settingOf(QWidget* screen, const QString& text)
+{
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->textFormat() != Qt::RichText) {
+            if (label->text() == text)
+                return {true, label->font(), label->palette().color(QPalette::WindowText)};
+            continue;
+        }
+        QTextDocument document;
+        document.setHtml(label->text());
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.text() == text)
+                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
+            }
+        }
+    }
+    return {};
+}
+
+// The text of every label of a page as it reads, runs joined.
+inline QStringList readings(QWidget* screen)
+{
+    QStringList texts;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->textFormat() == Qt::RichText) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            texts << document.toPlainText();
+        } else {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+// The lines a plain label shows at its own width.
+inline QStringList linesOf(const QLabel* label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 // Where a part of a scroll bar lies.

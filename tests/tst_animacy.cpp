@@ -74,19 +74,6 @@ QLabel* labelWith(QWidget* screen, const QString& text)
     return found;
 }
 
-QRect onScreen(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint()), w->size()); }
-
-// Whether two widgets stand on one line of the page.
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = onScreen(a);
-    const QRect rb = onScreen(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
-int leftOf(QWidget* w) { return onScreen(w).left(); }
-int rightOf(QWidget* w) { return onScreen(w).right() + 1; }
-
 // The colour a button is drawn in, near its left edge, away from its caption.
 QColor faceOf(QWidget* button)
 {
@@ -357,7 +344,7 @@ private slots:
             QLabel* list = labelWith(screen, examples);
             QVERIFY2(category && list, name);
             QVERIFY2(sameLine(category, list) && rightOf(category) <= leftOf(list), name);
-            QVERIFY2(onScreen(category).top() > onScreen(above).bottom(), name);
+            QVERIFY2(boxIn(category).top() > boxIn(above).bottom(), name);
             above = category;
             const int lines = list->height() / QFontMetrics(list->font()).lineSpacing();
             QCOMPARE(lines, category == labelWith(screen, "назви людей:") ? 2 : 1);
@@ -367,7 +354,7 @@ private slots:
         QVERIFY(professor);
         QVERIFY(rightOf(professor) <= leftOf(labelWith(screen, "назви істот і неістот")));
         QVERIFY(rightOf(professor) <= leftOf(labelWith(screen, "хто?")));
-        QVERIFY(onScreen(professor).bottom() < onScreen(labelWith(screen, " До них належать:")).top());
+        QVERIFY(boxIn(professor).bottom() < boxIn(labelWith(screen, " До них належать:")).top());
     }
 
     // "вправи" lies in the scrolled content under the last line of the lesson,
@@ -382,12 +369,12 @@ private slots:
         QVERIFY(exercisesButton && content && bar);
         QVERIFY(content->isAncestorOf(exercisesButton));
         QCOMPARE(exercisesButton->text(), QStringLiteral("вправи"));
-        QVERIFY(onScreen(exercisesButton).top() > onScreen(labelWith(screen, "бацила, мікроб, вірус.")).bottom());
+        QVERIFY(boxIn(exercisesButton).top() > boxIn(labelWith(screen, "бацила, мікроб, вірус.")).bottom());
         QVERIFY(leftOf(exercisesButton) < leftOf(labelWith(screen, "назви мікроорганізмів:")));
-        QVERIFY(onScreen(exercisesButton).top() >= bar->y());
+        QVERIFY(boxIn(exercisesButton).top() >= bar->y());
         get<QScrollBar>("VScroll1", lesson)->setValue(2300);
-        QVERIFY(onScreen(exercisesButton).bottom() < bar->y());
-        QVERIFY(onScreen(exercisesButton).top() >= 0);
+        QVERIFY(boxIn(exercisesButton).bottom() < bar->y());
+        QVERIFY(boxIn(exercisesButton).top() >= 0);
 
         for (const char* name : {"Command2", "Command3"}) {
             auto* b = get<QPushButton>(name, lesson);
@@ -536,7 +523,7 @@ private slots:
         QVERIFY(sameLine(living, thing) && rightOf(living) <= leftOf(thing));
         for (const QString& name : {first, second})
             QVERIFY2(sameLine(thing, get(name)) && rightOf(thing) <= leftOf(get(name)), qPrintable(name));
-        QCOMPARE(onScreen(get(first)).topLeft(), onScreen(get(second)).topLeft());
+        QCOMPARE(boxIn(get(first)).topLeft(), boxIn(get(second)).topLeft());
 
         click(living);
         QVERIFY(living->isChecked());

@@ -16,9 +16,6 @@ namespace {
 const QString lesson = QStringLiteral("vidminku");
 const QString exercises = QStringLiteral("vidminku_vpr");
 
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int middleOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y() + w->height() / 2; }
-
 } // namespace
 
 class TestCases : public QObject {

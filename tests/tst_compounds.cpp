@@ -30,27 +30,7 @@ Catalogue testCatalogue()
 const QStringList verdictNames{"p11", "p12", "p13", "n14", "n15", "p16", "n21", "p22", "n23", "p31", "n31",
                                "p41", "n41", "p42", "n42", "p43", "n43", "n51", "p52", "n53", "n54"};
 
-// The lines a plain label shows at its own width.
-QStringList linesOf(const QLabel* label)
-{
-    const QString text = label->text();
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines;
-}
-
 int topIn(QWidget* w, QWidget* frame) { return w->mapTo(frame, QPoint()).y(); }
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
 
 } // namespace
 

@@ -41,36 +41,6 @@ QLabel* labelReading(QWidget* screen, const QString& text)
     return found;
 }
 
-// The font and colour of a run of a label in runs, or of a plain label.
-struct Setting {
-    bool found = false;
-    QFont font;
-    QColor colour;
-};
-
-Setting settingOf(QWidget* screen, const QString& text)
-{
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() != Qt::RichText) {
-            if (label->text() == text)
-                return {true, label->font(), label->palette().color(QPalette::WindowText)};
-            continue;
-        }
-        QTextDocument document;
-        document.setHtml(label->text());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                // A run may carry the blank that parts it from the next.
-                const QTextFragment fragment = it.fragment();
-                const QString f = fragment.text();
-                if (f == text || f == text + QLatin1Char(' ') || f == QLatin1Char(' ') + text)
-                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
-            }
-        }
-    }
-    return {};
-}
-
 QPoint where(QWidget* widget, QWidget* in) { return widget->mapTo(in, QPoint()); }
 int middle(QWidget* widget, QWidget* in) { return where(widget, in).y() + widget->height() / 2; }
 
@@ -115,6 +85,30 @@ class TestFirstSecond : public QObject {
         }
         names.sort();
         return names;
+    }
+
+    // The font and colour of a run of a label in runs, or of a plain label.
+    static Setting settingOf(QWidget* screen, const QString& text)
+    {
+        for (QLabel* label : screen->findChildren<QLabel*>()) {
+            if (label->textFormat() != Qt::RichText) {
+                if (label->text() == text)
+                    return {true, label->font(), label->palette().color(QPalette::WindowText)};
+                continue;
+            }
+            QTextDocument document;
+            document.setHtml(label->text());
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    // A run may carry the blank that parts it from the next.
+                    const QTextFragment fragment = it.fragment();
+                    const QString f = fragment.text();
+                    if (f == text || f == text + QLatin1Char(' ') || f == QLatin1Char(' ') + text)
+                        return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
+                }
+            }
+        }
+        return {};
     }
 
 private slots:

@@ -34,9 +34,6 @@ Catalogue testCatalogue()
 // The colour a button's face is drawn in, just inside its border.
 QColor faceOf(QWidget* button) { return button->grab().toImage().pixelColor(4, 4); }
 QColor backgroundOf(QWidget* w) { return w->palette().color(QPalette::Window); }
-int middleOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y() + w->height() / 2; }
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int topOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y(); }
 
 // ---------------------------------------------------------------- the drawn lines of the tree
 

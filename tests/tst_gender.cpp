@@ -39,17 +39,6 @@ Catalogue testCatalogue()
     return catalogue;
 }
 
-// Whether two widgets stand on one line of the page.
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra(a->mapTo(a->window(), QPoint()), a->size());
-    const QRect rb(b->mapTo(b->window(), QPoint()), b->size());
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
-
 } // namespace
 
 class TestGender : public QObject {

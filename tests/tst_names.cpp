@@ -34,65 +34,6 @@ Catalogue testCatalogue()
     return catalogue;
 }
 
-QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-int leftOf(QWidget* w) { return boxIn(w).left(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
-int topOf(QWidget* w) { return boxIn(w).top(); }
-int bottomOf(QWidget* w) { return topOf(w) + w->height(); }
-int middleOf(QWidget* w) { return topOf(w) + w->height() / 2; }
-
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = boxIn(a), rb = boxIn(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
-// The lines a plain label shows at its own width.
-QStringList linesOf(const QLabel* label)
-{
-    const QString text = label->text();
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines;
-}
-
-// How a piece of text is set: a label of its own, or a run of a label of several runs.
-struct Setting {
-    bool found = false;
-    QFont font;
-    QColor colour;
-};
-
-Setting settingOf(QWidget* screen, const QString& text)
-{
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() != Qt::RichText) {
-            if (label->text() == text)
-                return {true, label->font(), label->palette().color(QPalette::WindowText)};
-            continue;
-        }
-        QTextDocument document;
-        document.setHtml(label->text());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.text() == text)
-                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
-            }
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 class TestNames : public QObject {

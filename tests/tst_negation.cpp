@@ -41,30 +41,6 @@ QStringList verdictNames()
     return names;
 }
 
-// The lines a plain label shows at its own width.
-QStringList linesOf(const QLabel* label)
-{
-    const QString text = label->text();
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines;
-}
-
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
-int topOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y(); }
-int bottomOf(QWidget* w) { return topOf(w) + w->height(); }
-int middleOf(QWidget* w) { return topOf(w) + w->height() / 2; }
-
 const QColor black(0, 0, 0);
 const QColor red(0xFF, 0, 0);
 const QColor darkRed(0xC0, 0, 0);

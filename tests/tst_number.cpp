@@ -35,59 +35,6 @@ const QColor darkRed(0xC00000);
 const QColor darkBlue(0x0000C0);
 const QColor peach(0xFFE0C0);
 
-// How a piece of text is set on a page: in a label of its own, or as a run
-// of a label of several runs.
-struct Setting {
-    bool found = false;
-    QFont font;
-    QColor colour;
-};
-
-Setting settingOf(QWidget* screen, const QString& text)
-{
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() != Qt::RichText) {
-            if (label->text() == text)
-                return {true, label->font(), label->palette().color(QPalette::WindowText)};
-            continue;
-        }
-        QTextDocument document;
-        document.setHtml(label->text());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.text() == text)
-                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
-            }
-        }
-    }
-    return {};
-}
-
-// The text of every label of a page as it reads, runs joined.
-QStringList readings(QWidget* screen)
-{
-    QStringList texts;
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() == Qt::RichText) {
-            QTextDocument document;
-            document.setHtml(label->text());
-            texts << document.toPlainText();
-        } else {
-            texts << label->text();
-        }
-    }
-    return texts;
-}
-
-QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = boxIn(a), rb = boxIn(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
 // The words of the first block, line by line, and whether each is right.
 struct Word {
     int line;

@@ -23,26 +23,6 @@ Catalogue testCatalogue()
     return catalogue;
 }
 
-// The lines in which a wrapping label sets its text, trailing blanks dropped.
-QStringList linesOf(const QLabel* label)
-{
-    QTextLayout layout(label->text(), label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        QString text = label->text().mid(line.textStart(), line.textLength());
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        lines << text;
-    }
-    layout.endLayout();
-    return lines;
-}
-
 QColor colourOf(const QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
@@ -95,6 +75,26 @@ class TestParsing : public QObject {
         auto* entry = control<QAbstractButton>(contents, QStringLiteral("Option1(%1)").arg(index));
         QVERIFY(entry);
         click(entry);
+    }
+
+    // The lines in which a wrapping label sets its text, trailing blanks dropped.
+    static QStringList linesOf(const QLabel* label)
+    {
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            QString text = label->text().mid(line.textStart(), line.textLength());
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            lines << text;
+        }
+        layout.endLayout();
+        return lines;
     }
 
 private slots:

@@ -26,8 +26,6 @@ QStringList verdictNames()
     return names;
 }
 
-QRect boxOf(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-
 } // namespace
 
 class TestPatronymics : public QObject {
@@ -176,13 +174,13 @@ private slots:
         QVERIFY(screen);
         auto* exercisesButton = get<QAbstractButton>(lesson, "Command2");
         const int barTop = get(lesson, "Frame2")->y();
-        QVERIFY(boxOf(exercisesButton).top() >= barTop);
+        QVERIFY(boxIn(exercisesButton).top() >= barTop);
         get<QScrollBar>(lesson, "VScroll1")->setValue(6000);
-        QVERIFY(boxOf(exercisesButton).top() >= 0);
-        QVERIFY(boxOf(exercisesButton).bottom() < barTop);
+        QVERIFY(boxIn(exercisesButton).top() >= 0);
+        QVERIFY(boxIn(exercisesButton).bottom() < barTop);
         // It follows the last example.
         for (QLabel* label : screen->findChildren<QLabel*>())
-            QVERIFY2(boxOf(label).bottom() < boxOf(exercisesButton).top(), qPrintable(label->text()));
+            QVERIFY2(boxIn(label).bottom() < boxIn(exercisesButton).top(), qPrintable(label->text()));
     }
 
     // ---------------------------------------------------------------- the buttons
@@ -385,8 +383,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, under);
         QVERIFY(open(exercises));
-        const QRect b = boxOf(get(exercises, box));
-        const QRect l = boxOf(get(exercises, label));
+        const QRect b = boxIn(get(exercises, box));
+        const QRect l = boxIn(get(exercises, label));
         if (under) {
             QVERIFY(l.top() >= b.bottom());
             QVERIFY(l.top() - b.bottom() < b.height());
