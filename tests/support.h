@@ -2,6 +2,7 @@
 // controls by their names.
 #pragma once
 
+#include "controls.h"
 #include "registry.h"
 #include "screen.h"
 #include "textbook.h"
@@ -227,5 +228,86 @@ inline QRect scrollPart(QScrollBar* bar, QStyle::SubControl part)
     option.upsideDown = bar->invertedAppearance();
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
+
+// The labels of a screen that show exactly this text.
+inline QList<QLabel*> labelsWith(QWidget* on, const QString& text)
+{
+    QList<QLabel*> found;
+    for (QLabel* label : on->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            found << label;
+    }
+    return found;
+}
+
+// The one label of a screen that shows exactly this text; none where there
+// are several.
+inline QLabel* labelWith(QWidget* on, const QString& text)
+{
+    const QList<QLabel*> found = labelsWith(on, text);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+// The base of a test program over live screens: the registry it shows them
+// in, and the ways to reach what they show.
+class Pages : public QObject {
+protected:
+    std::unique_ptr<ScreenRegistry> registry;
+
+    Screen* screen(const QString& name) const { return registry->live(name); }
+    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
+
+    // Shows a screen and waits until it is on view; none where it does not come.
+    Screen* open(const QString& name)
+    {
+        registry->show(name);
+        Screen* s = screen(name);
+        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+    }
+
+    // A control of a live screen, with a warning where there is none.
+    template <typename T = QWidget>
+    T* get(const QString& screen, const QString& name) const
+    {
+        T* found = control<T>(registry->live(screen), name);
+        if (!found)
+            qWarning() << "no control" << name << "on" << screen;
+        return found;
+    }
+
+    // The one label of a live screen that shows exactly this text, with a
+    // warning where there is none or several.
+    QLabel* withText(const QString& screen, const QString& text) const
+    {
+        const QList<QLabel*> found = labelsWith(registry->live(screen), text);
+        if (found.size() != 1)
+            qWarning() << found.size() << "labels" << text << "on" << screen;
+        return found.size() == 1 ? found.first() : nullptr;
+    }
+
+    // Those of the named labels of a live screen that can be seen, in the
+    // order given.
+    QStringList shownOf(const QString& screen, const QStringList& names) const
+    {
+        QStringList seen;
+        for (const QString& name : names) {
+            if (shown(control(registry->live(screen), name)))
+                seen << name;
+        }
+        return seen;
+    }
+
+    // The verdict labels of a page that can be seen, by name, sorted.
+    static QStringList verdictsShown(QWidget* page)
+    {
+        QStringList names;
+        for (VerdictLabel* label : page->findChildren<VerdictLabel*>()) {
+            if (shown(label))
+                names << label->objectName();
+        }
+        names.sort();
+        return names;
+    }
+};
 
 } // namespace support

@@ -60,20 +60,6 @@ Catalogue testCatalogue()
     return catalogue;
 }
 
-// The one label of the screen with exactly that text.
-QLabel* labelWith(QWidget* screen, const QString& text)
-{
-    QLabel* found = nullptr;
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->text() != text)
-            continue;
-        if (found)
-            return nullptr;
-        found = label;
-    }
-    return found;
-}
-
 // The colour a button is drawn in, near its left edge, away from its caption.
 QColor faceOf(QWidget* button)
 {
