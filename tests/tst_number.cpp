@@ -109,43 +109,16 @@ QStringList verdictNames()
 
 } // namespace
 
-class TestNumber : public QObject {
+class TestNumber : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
 
     Screen* page() const { return registry->live(exercises); }
 
     template <typename T = QWidget>
-    T* get(const QString& name) const
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) const { return Pages::get<T>(exercises, name); }
 
     // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(page(), name)))
-                names << name;
-        }
-        return names;
-    }
+    QStringList showing() const { return shownOf(exercises, verdictNames()); }
 
 private slots:
     void initTestCase()
