@@ -74,41 +74,15 @@ QStringList verdictNames()
 
 } // namespace
 
-class TestFeatures : public QObject {
+class TestFeatures : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
     Screen* page() const { return registry->live(exercises); }
-    State state(const QString& name) const { return registry->state(name); }
 
     template <typename T = QWidget>
-    T* get(const QString& name) const
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) const { return Pages::get<T>(exercises, name); }
 
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(get(name)))
-                names << name;
-        }
-        return names;
-    }
+    QStringList showing() const { return shownOf(exercises, verdictNames()); }
 
     void clickPart(QScrollBar* bar, QStyle::SubControl part)
     {
