@@ -50,54 +50,11 @@ const QColor peach(0xFF, 0xE0, 0xC0);
 
 } // namespace
 
-class TestNegation : public QObject {
+class TestNegation : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
-
-    // The one label of a screen that shows exactly this text.
-    QLabel* withText(const QString& screen, const QString& text) const
-    {
-        QList<QLabel*> found;
-        for (QLabel* label : registry->live(screen)->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                found << label;
-        }
-        if (found.size() != 1)
-            qWarning() << found.size() << "labels" << text << "on" << screen;
-        return found.size() == 1 ? found.first() : nullptr;
-    }
-
     // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(registry->live(exercises), name)))
-                names << name;
-        }
-        return names;
-    }
+    QStringList showing() const { return shownOf(exercises, verdictNames()); }
 
     QLineEdit* box(const QString& name) const { return get<QLineEdit>(exercises, name); }
     QComboBox* list(const QString& name) const { return get<QComboBox>(exercises, name); }
