@@ -28,50 +28,16 @@ QStringList verdictNames()
 
 } // namespace
 
-class TestPatronymics : public QObject {
+class TestPatronymics : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
-
     // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(registry->live(exercises), name)))
-                names << name;
-        }
-        return names;
-    }
+    QStringList showing() const { return shownOf(exercises, verdictNames()); }
 
     // Whether a label's text is on the screen exactly as given.
     bool hasText(const QString& screen, const QString& text) const
     {
-        for (QLabel* label : registry->live(screen)->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                return true;
-        }
-        return false;
+        return !labelsWith(registry->live(screen), text).isEmpty();
     }
 
 private slots:
