@@ -36,46 +36,14 @@ Catalogue testCatalogue()
 
 } // namespace
 
-class TestNames : public QObject {
+class TestNames : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
 
     template <typename T = QWidget>
     T* item(const QString& name) const { return get<T>(exercises, name); }
 
     // The one label of the lesson that shows exactly this text.
-    QLabel* cell(const QString& text) const
-    {
-        QList<QLabel*> found;
-        for (QLabel* label : registry->live(lesson)->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                found << label;
-        }
-        if (found.size() != 1)
-            qWarning() << found.size() << "labels" << text;
-        return found.size() == 1 ? found.first() : nullptr;
-    }
+    QLabel* cell(const QString& text) const { return withText(lesson, text); }
 
     // The rules of the lesson's table, across and up and down.
     QList<QWidget*> rules(Qt::Orientation orientation) const
@@ -90,15 +58,7 @@ class TestNames : public QObject {
     }
 
     // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames) {
-            if (shown(control(registry->live(exercises), name)))
-                names << name;
-        }
-        return names;
-    }
+    QStringList showing() const { return shownOf(exercises, verdictNames); }
 
 private slots:
     void initTestCase()
