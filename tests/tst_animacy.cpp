@@ -69,42 +69,19 @@ QColor faceOf(QWidget* button)
 
 } // namespace
 
-class TestAnimacy : public QObject {
+class TestAnimacy : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
     QStringList creations;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
 
     Screen* page() const { return registry->live(exercises); }
 
+    // A control of a live screen, the exercise page unless told.
     template <typename T = QWidget>
-    T* get(const QString& name, const QString& screen = exercises) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
+    T* get(const QString& name, const QString& screen = exercises) const { return Pages::get<T>(screen, name); }
 
     // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(page(), name)))
-                names << name;
-        }
-        return names;
-    }
+    QStringList showing() const { return shownOf(exercises, verdictNames()); }
 
     void fresh()
     {
