@@ -275,6 +275,16 @@ protected:
         return found;
     }
 
+    // A control of a page, with a warning where there is none.
+    template <typename T = QWidget>
+    static T* get(QWidget* page, const QString& name)
+    {
+        T* found = control<T>(page, name);
+        if (!found)
+            qWarning() << "no control" << name;
+        return found;
+    }
+
     // The one label of a live screen that shows exactly this text, with a
     // warning where there is none or several.
     QLabel* withText(const QString& screen, const QString& text) const
