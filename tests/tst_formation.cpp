@@ -137,20 +137,8 @@ RunStyle styleOf(QWidget* screen, const QString& text)
 
 } // namespace
 
-class TestFormation : public QObject {
+class TestFormation : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* screen(const QString& name) const { return registry->live(name); }
-    State state(const QString& name) const { return registry->state(name); }
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* s = screen(name);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
 
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
     Screen* page()
@@ -164,38 +152,10 @@ class TestFormation : public QObject {
     }
 
     template <typename T = QWidget>
-    T* get(const QString& name)
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) { return Pages::get<T>(page(), name); }
 
     // The verdict labels of the exercise page that can be seen, by name.
-    QStringList showing()
-    {
-        QStringList names;
-        for (VerdictLabel* label : page()->findChildren<VerdictLabel*>()) {
-            if (shown(label))
-                names << label->objectName();
-        }
-        names.sort();
-        return names;
-    }
-
-    QLabel* labelWith(QWidget* on, const QString& text)
-    {
-        QLabel* found = nullptr;
-        for (QLabel* label : on->findChildren<QLabel*>()) {
-            if (label->text() == text) {
-                if (found)
-                    return nullptr;
-                found = label;
-            }
-        }
-        return found;
-    }
+    QStringList showing() { return verdictsShown(page()); }
 
 private slots:
     void initTestCase()
