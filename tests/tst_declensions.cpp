@@ -84,22 +84,8 @@ QStringList verdictNames()
 
 } // namespace
 
-class TestDeclensions : public QObject {
+class TestDeclensions : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* screen(const QString& name) const { return registry->live(name); }
-    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* s = screen(name);
-        if (s && !QTest::qWaitForWindowExposed(s))
-            return nullptr;
-        return s;
-    }
 
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
     Screen* page()
@@ -115,13 +101,7 @@ class TestDeclensions : public QObject {
     }
 
     template <typename T = QWidget>
-    T* get(const QString& name)
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) { return Pages::get<T>(page(), name); }
 
     bool labelShown(const QString& name) { return shown(control<QLabel>(page(), name)); }
 
