@@ -46,13 +46,8 @@ int middle(QWidget* widget, QWidget* in) { return where(widget, in).y() + widget
 
 } // namespace
 
-class TestFirstSecond : public QObject {
+class TestFirstSecond : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    QWidget* screen(const QString& name) const { return registry->live(name); }
-    State state(const QString& name) const { return registry->state(name); }
 
     // A page as the pupil reaches it: the sub-page from its link on the
     // declensions lesson, the exercise page from the sub-page's "вправи".
