@@ -23,20 +23,8 @@ QColor colourOf(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
 } // namespace
 
-class TestThirdFourth : public QObject {
+class TestThirdFourth : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* screen(const QString& name) const { return registry->live(name); }
-    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* s = screen(name);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
 
     // An exercise page as the pupil reaches it: the declension lesson, its
     // link label, the rule page's "вправи".
