@@ -99,20 +99,13 @@ const QStringList verdictNames{"p1", "n1", "p2", "n2", "p31", "n32", "p41", "n41
 
 } // namespace
 
-class TestItems : public QObject {
+class TestItems : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
     Screen* page = nullptr;
 
     template <typename T = QWidget>
-    T* get(const QString& name)
-    {
-        T* found = control<T>(page, name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) { return Pages::get<T>(page, name); }
 
     bool visible(const QString& label) { return shown(get(label)); }
 
