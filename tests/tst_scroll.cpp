@@ -57,10 +57,8 @@ Catalogue fixtures()
 
 } // namespace
 
-class TestScroll : public QObject {
+class TestScroll : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
 
     QScrollBar* open(const QString& name)
     {
