@@ -249,8 +249,20 @@ inline QLabel* labelWith(QWidget* on, const QString& text)
 }
 
 // The base of a test program over live screens: the registry it shows them
-// in, and the ways to reach what they show.
+// in, and the ways to reach what they show. Each test makes its own registry;
+// it goes after the test.
 class Pages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        quietOffscreenWarnings();
+        prepareApplication(*qApp);
+    }
+
+    void cleanup() { registry.reset(); }
+
 protected:
     std::unique_ptr<ScreenRegistry> registry;
 

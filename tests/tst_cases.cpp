@@ -73,14 +73,7 @@ class TestCases : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ the lesson
 

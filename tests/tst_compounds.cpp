@@ -43,13 +43,7 @@ class TestCompounds : public Pages {
     QWidget* frame(const QString& screen) const { return get(screen, "Frame1"); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- windows and buttons
 

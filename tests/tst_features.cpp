@@ -90,14 +90,7 @@ class TestFeatures : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

@@ -107,14 +107,7 @@ class TestFirstSecond : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ the ways on and off
 

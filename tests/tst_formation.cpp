@@ -158,13 +158,7 @@ class TestFormation : public Pages {
     QStringList showing() { return verdictsShown(page()); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ the lesson's window and buttons
 

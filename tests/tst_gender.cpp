@@ -53,19 +53,11 @@ class TestGender : public Pages {
     QStringList showing() const { return shownOf(exercises, verdictNames()); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         QVERIFY(open(exercises));
     }
-
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

@@ -35,14 +35,7 @@ class TestGroups : public Pages {
     bool labelShown(const QString& name) { return shown(control<QLabel>(screen("g_vpr"), name)); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(groupsCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ block 1
 

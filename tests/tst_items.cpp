@@ -128,12 +128,6 @@ class TestItems : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         Catalogue catalogue;

@@ -61,14 +61,7 @@ class TestNames : public Pages {
     QStringList showing() const { return shownOf(exercises, verdictNames); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

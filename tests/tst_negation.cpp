@@ -60,13 +60,7 @@ class TestNegation : public Pages {
     QComboBox* list(const QString& name) const { return get<QComboBox>(exercises, name); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- windows and buttons
 

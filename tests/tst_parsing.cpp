@@ -85,20 +85,12 @@ class TestParsing : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         registry->show("zmist");
         QVERIFY(QTest::qWaitForWindowExposed(registry->live("zmist")));
     }
-
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the window
 

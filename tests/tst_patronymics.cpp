@@ -41,13 +41,7 @@ class TestPatronymics : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

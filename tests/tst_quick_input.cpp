@@ -40,12 +40,6 @@ class TestQuickInput : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(textbookCatalogue());

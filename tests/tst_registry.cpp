@@ -36,12 +36,6 @@ class TestRegistry : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());

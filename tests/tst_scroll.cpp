@@ -84,13 +84,7 @@ class TestScroll : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(fixtures()); }
-    void cleanup() { registry.reset(); }
 
     void theBarStandsOnTheRightEdge()
     {

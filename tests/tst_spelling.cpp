@@ -29,13 +29,7 @@ class TestSpelling : public Pages {
     bool visible(const QString& screen, const QString& label) { return shown(get(screen, label)); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the hub
 

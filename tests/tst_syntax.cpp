@@ -42,13 +42,7 @@ class TestSyntax : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the lesson
 

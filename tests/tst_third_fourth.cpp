@@ -63,14 +63,7 @@ class TestThirdFourth : public Pages {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ windows
 
