@@ -307,6 +307,12 @@ protected:
         return found.size() == 1 ? found.first() : nullptr;
     }
 
+    // Whether a label of a live screen can be seen.
+    bool labelShown(const QString& screen, const QString& name) const
+    {
+        return shown(control<QLabel>(registry->live(screen), name));
+    }
+
     // Those of the named labels of a live screen that can be seen, in the
     // order given.
     QStringList shownOf(const QString& screen, const QStringList& names) const

@@ -65,11 +65,6 @@ class TestFirstSecond : public Pages {
         return page;
     }
 
-    bool labelShown(const QString& page, const QString& name)
-    {
-        return shown(control<QLabel>(screen(page), name));
-    }
-
     // The labels of a page that read "правильно" or "неправильно" and are shown.
     QStringList verdictsShown(const QString& page)
     {
