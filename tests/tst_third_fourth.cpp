@@ -43,8 +43,6 @@ class TestThirdFourth : public Pages {
     Screen* thirdPage() { return reach("Label18", third, thirdExercises); }
     Screen* fourthPage() { return reach("Label19", fourth, fourthExercises); }
 
-    bool labelShown(const QString& page, const QString& name) { return shown(control<QLabel>(screen(page), name)); }
-
     // Types an answer into a box of a page and tells which of its pair shows:
     // 1 "правильно", -1 "неправильно", 0 neither or both.
     int judge(const QString& page, const QString& box, const QString& answer, const QString& right,
