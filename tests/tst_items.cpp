@@ -110,15 +110,7 @@ class TestItems : public Pages {
     bool visible(const QString& label) { return shown(get(label)); }
 
     // The labels shown, of those named.
-    QStringList showing(const QStringList& names)
-    {
-        QStringList result;
-        for (const QString& name : names) {
-            if (visible(name))
-                result.append(name);
-        }
-        return result;
-    }
+    QStringList showing(const QStringList& names) const { return shownOf(exercises, names); }
 
     void open()
     {
