@@ -264,7 +264,29 @@ private slots:
     void cleanup() { registry.reset(); }
 
 protected:
+    Pages() = default;
+
+    // A program over one exercise page, whose verdict labels are these.
+    Pages(QString exercisePage, QStringList verdictLabels)
+        : exercisePage(std::move(exercisePage)), verdictLabels(std::move(verdictLabels))
+    {
+    }
+
     std::unique_ptr<ScreenRegistry> registry;
+    const QString exercisePage;
+    const QStringList verdictLabels;
+
+    Screen* page() const { return registry->live(exercisePage); }
+
+    // A control of the exercise page, with a warning where there is none.
+    template <typename T = QWidget>
+    T* get(const QString& name) const
+    {
+        return get<T>(exercisePage, name);
+    }
+
+    // The verdict labels of the exercise page that can be seen.
+    QStringList showing() const { return shownOf(exercisePage, verdictLabels); }
 
     Screen* screen(const QString& name) const { return registry->live(name); }
     ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
