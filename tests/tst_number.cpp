@@ -112,13 +112,8 @@ QStringList verdictNames()
 class TestNumber : public Pages {
     Q_OBJECT
 
-    Screen* page() const { return registry->live(exercises); }
-
-    template <typename T = QWidget>
-    T* get(const QString& name) const { return Pages::get<T>(exercises, name); }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const { return shownOf(exercises, verdictNames()); }
+public:
+    TestNumber() : Pages(exercises, verdictNames()) {}
 
 private slots:
     void init()
