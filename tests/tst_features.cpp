@@ -77,17 +77,13 @@ QStringList verdictNames()
 class TestFeatures : public Pages {
     Q_OBJECT
 
-    Screen* page() const { return registry->live(exercises); }
-
-    template <typename T = QWidget>
-    T* get(const QString& name) const { return Pages::get<T>(exercises, name); }
-
-    QStringList showing() const { return shownOf(exercises, verdictNames()); }
-
     void clickPart(QScrollBar* bar, QStyle::SubControl part)
     {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, scrollPart(bar, part).center());
     }
+
+public:
+    TestFeatures() : Pages(exercises, verdictNames()) {}
 
 private slots:
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
