@@ -37,10 +37,10 @@ int topIn(QWidget* w, QWidget* frame) { return w->mapTo(frame, QPoint()).y(); }
 class TestCompounds : public Pages {
     Q_OBJECT
 
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const { return shownOf(exercises, verdictNames); }
-
     QWidget* frame(const QString& screen) const { return get(screen, "Frame1"); }
+
+public:
+    TestCompounds() : Pages(exercises, verdictNames) {}
 
 private slots:
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
