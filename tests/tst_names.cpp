@@ -57,8 +57,8 @@ class TestNames : public Pages {
         return found;
     }
 
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const { return shownOf(exercises, verdictNames); }
+public:
+    TestNames() : Pages(exercises, verdictNames) {}
 
 private slots:
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
