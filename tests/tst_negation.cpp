@@ -53,11 +53,11 @@ const QColor peach(0xFF, 0xE0, 0xC0);
 class TestNegation : public Pages {
     Q_OBJECT
 
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const { return shownOf(exercises, verdictNames()); }
-
     QLineEdit* box(const QString& name) const { return get<QLineEdit>(exercises, name); }
     QComboBox* list(const QString& name) const { return get<QComboBox>(exercises, name); }
+
+public:
+    TestNegation() : Pages(exercises, verdictNames()) {}
 
 private slots:
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
