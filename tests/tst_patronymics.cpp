@@ -31,14 +31,14 @@ QStringList verdictNames()
 class TestPatronymics : public Pages {
     Q_OBJECT
 
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const { return shownOf(exercises, verdictNames()); }
-
     // Whether a label's text is on the screen exactly as given.
     bool hasText(const QString& screen, const QString& text) const
     {
         return !labelsWith(registry->live(screen), text).isEmpty();
     }
+
+public:
+    TestPatronymics() : Pages(exercises, verdictNames()) {}
 
 private slots:
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
