@@ -74,14 +74,9 @@ class TestAnimacy : public Pages {
 
     QStringList creations;
 
-    Screen* page() const { return registry->live(exercises); }
-
     // A control of a live screen, the exercise page unless told.
     template <typename T = QWidget>
     T* get(const QString& name, const QString& screen = exercises) const { return Pages::get<T>(screen, name); }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const { return shownOf(exercises, verdictNames()); }
 
     void fresh()
     {
@@ -90,6 +85,9 @@ class TestAnimacy : public Pages {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         watched = registry.get();
     }
+
+public:
+    TestAnimacy() : Pages(exercises, verdictNames()) {}
 
 private slots:
     void initTestCase()
