@@ -299,6 +299,18 @@ protected:
         return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
     }
 
+    // A page as the pupil reaches it the first time: a button of the screen
+    // before it, pressed; after that, the page as it is.
+    Screen* reachedBy(const QString& from, const QString& button, const QString& name)
+    {
+        if (!screen(name)) {
+            registry->show(from);
+            press(*registry, from, button);
+        }
+        Screen* s = screen(name);
+        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+    }
+
     // A control of a live screen, with a warning where there is none.
     template <typename T = QWidget>
     T* get(const QString& screen, const QString& name) const

@@ -22,15 +22,7 @@ class TestCases : public Pages {
     Q_OBJECT
 
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
-    Screen* page()
-    {
-        if (!screen(exercises)) {
-            registry->show(lesson);
-            press(*registry, lesson, "Command1");
-        }
-        Screen* s = screen(exercises);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
+    Screen* page() { return reachedBy(lesson, "Command1", exercises); }
 
     template <typename T = QWidget>
     T* get(const QString& name) { return Pages::get<T>(page(), name); }
