@@ -141,15 +141,7 @@ class TestFormation : public Pages {
     Q_OBJECT
 
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
-    Screen* page()
-    {
-        if (!screen(exercises)) {
-            registry->show(lesson);
-            press(*registry, lesson, "Command4");
-        }
-        Screen* s = screen(exercises);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
+    Screen* page() { return reachedBy(lesson, "Command4", exercises); }
 
     template <typename T = QWidget>
     T* get(const QString& name) { return Pages::get<T>(page(), name); }
