@@ -68,6 +68,15 @@ inline void standInFor(Catalogue& catalogue, const QString& name)
     catalogue.define(name, [name] { return standIn(name.toStdString()); });
 }
 
+// The textbook, with stand-in pages in place of these screens.
+inline Catalogue textbookWithStandIns(const QStringList& names)
+{
+    Catalogue catalogue = textbookCatalogue();
+    for (const QString& name : names)
+        standInFor(catalogue, name);
+    return catalogue;
+}
+
 // Whether a control would be seen were its screen on view.
 inline bool shown(QWidget* widget)
 {

@@ -31,13 +31,7 @@ QStringList verdictNames()
 }
 
 // The lesson and its exercise page as they are; the screens they lead to as stand-ins.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    standInFor(catalogue, "im_chus");
-    standInFor(catalogue, "zmist");
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"im_chus", "zmist"}); }
 
 } // namespace
 
