@@ -18,13 +18,7 @@ const QString lesson = QStringLiteral("ski");
 const QString exercises = QStringLiteral("s2");
 
 // The textbook, with plain pages in place of the other lessons of the hub.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"suf", "vlasn_n", "ne", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"suf", "vlasn_n", "ne", "g"}); }
 
 // Every verdict label of the exercise page.
 const QStringList verdictNames{"p11", "p12", "p13", "n14", "n15", "p16", "n21", "p22", "n23", "p31", "n31",
