@@ -21,13 +21,7 @@ const QString exercises = QStringLiteral("vidmina_vpr");
 const QString cyrI = QStringLiteral("\u0406");
 
 // The lesson and its exercise page as they are; the screens they lead to as stand-ins.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const char* name : {"I_v", "II_v", "III_v", "IV_v", "sp_tv"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"I_v", "II_v", "III_v", "IV_v", "sp_tv"}); }
 
 // The label with exactly this text, if the screen holds one.
 QLabel* labelWithText(QWidget* screen, const QString& text)
