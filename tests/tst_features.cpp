@@ -19,13 +19,7 @@ const QString lesson = QStringLiteral("im");
 const QString exercises = QStringLiteral("cast_im_vpr");
 
 // The textbook, with plain pages in place of the screens these two lead to.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"zmist", "ist", "cast_im"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"zmist", "ist", "cast_im"}); }
 
 // The words of the first block, line by line, and whether each is a noun.
 struct Word {
