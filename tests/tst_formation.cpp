@@ -24,12 +24,7 @@ const QString lesson = QStringLiteral("sp_tv");
 const QString exercises = QStringLiteral("sp_tv_vpr");
 
 // The textbook, with a plain page in place of the lesson that comes next.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    standInFor(catalogue, "s_r_sm");
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"s_r_sm"}); }
 
 // The colour a button's face is drawn in, just inside its border.
 QColor faceOf(QWidget* button) { return button->grab().toImage().pixelColor(4, 4); }
