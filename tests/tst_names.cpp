@@ -26,13 +26,7 @@ const QStringList verdictNames{"n11", "p12", "p13", "n14", "p21", "n21", "p22", 
 
 // The lesson and its exercise page as they are; the screens they lead to, or
 // that lead to them, as stand-ins (the spelling hub is the real one).
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const char* name : {"rid_im", "zmist", "ist", "suf", "ski", "ne", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"rid_im", "zmist", "ist", "suf", "ski", "ne", "g"}); }
 
 } // namespace
 
