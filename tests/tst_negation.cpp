@@ -20,13 +20,7 @@ const QString lesson = QStringLiteral("ne");
 const QString exercises = QStringLiteral("ne_vpr");
 
 // The textbook, with plain pages in place of the other lessons of the hub.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"suf", "ski", "vlasn_n", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"suf", "ski", "vlasn_n", "g"}); }
 
 // Every verdict label of the exercise page.
 QStringList verdictNames()
