@@ -22,13 +22,7 @@ const QString plural = QStringLiteral("im_mnog");
 const QString exercises = QStringLiteral("im_chus_vpr");
 
 // The textbook, with plain pages in place of the screens these lead to.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"zmist", "vidminku"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"zmist", "vidminku"}); }
 
 const QColor black(Qt::black);
 const QColor darkRed(0xC00000);
