@@ -16,11 +16,8 @@ const QString name = QStringLiteral("morf");
 // The textbook, with plain pages in place of the other topics the contents open.
 Catalogue testCatalogue()
 {
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& other : {"cast_im", "ist", "vlasn_n", "rid_im", "im_chus", "vidminku", "grupa", "vidmina",
-                                 "sp_tv", "s_r_sm", "prav", "im"})
-        standInFor(catalogue, other);
-    return catalogue;
+    return textbookWithStandIns(
+        {"cast_im", "ist", "vlasn_n", "rid_im", "im_chus", "vidminku", "grupa", "vidmina", "sp_tv", "s_r_sm", "prav", "im"});
 }
 
 QColor colourOf(const QLabel* label)
