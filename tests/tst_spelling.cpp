@@ -13,13 +13,7 @@ namespace {
 
 // The textbook, with plain pages in place of the screens the hub opens that
 // belong to other lessons.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"ski", "vlasn_n", "ne", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"ski", "vlasn_n", "ne", "g"}); }
 
 } // namespace
 
