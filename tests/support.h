@@ -2,6 +2,7 @@
 // controls by their names.
 #pragma once
 
+#include "controls.h"
 #include "registry.h"
 #include "screen.h"
 #include "textbook.h"
@@ -15,6 +16,9 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace support {
@@ -62,6 +66,15 @@ inline page::ScreenDefinition standIn(const std::string& name)
 inline void standInFor(Catalogue& catalogue, const QString& name)
 {
     catalogue.define(name, [name] { return standIn(name.toStdString()); });
+}
+
+// The textbook, with stand-in pages in place of these screens.
+inline Catalogue textbookWithStandIns(const QStringList& names)
+{
+    Catalogue catalogue = textbookCatalogue();
+    for (const QString& name : names)
+        standInFor(catalogue, name);
+    return catalogue;
 }
 
 // Whether a control would be seen were its screen on view.
@@ -130,6 +143,84 @@ inline void closeBox(QWidget* screen)
     QCoreApplication::processEvents();
 }
 
+// Where a widget stands in its window.
+inline QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
+inline int leftOf(QWidget* w) { return boxIn(w).left(); }
+inline int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
+inline int topOf(QWidget* w) { return boxIn(w).top(); }
+inline int bottomOf(QWidget* w) { return topOf(w) + w->height(); }
+inline int middleOf(QWidget* w) { return topOf(w) + w->height() / 2; }
+
+// Whether two widgets stand on one line of the page.
+inline bool sameLine(QWidget* a, QWidget* b)
+{
+    const QRect ra = boxIn(a), rb = boxIn(b);
+    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
+}
+
+// How a piece of text is set on a page: in a label of its own, or as a run
+// of a label of several runs.
+struct Setting {
+    bool found = false;
+    QFont font;
+    QColor colour;
+};
+
+inline Setting settingOf(QWidget* screen, const QString& text)
+{
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->textFormat() != Qt::RichText) {
+            if (label->text() == text)
+                return {true, label->font(), label->palette().color(QPalette::WindowText)};
+            continue;
+        }
+        QTextDocument document;
+        document.setHtml(label->text());
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.text() == text)
+                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
+            }
+        }
+    }
+    return {};
+}
+
+// The text of every label of a page as it reads, runs joined.
+inline QStringList readings(QWidget* screen)
+{
+    QStringList texts;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->textFormat() == Qt::RichText) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            texts << document.toPlainText();
+        } else {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+// The lines a plain label shows at its own width.
+inline QStringList linesOf(const QLabel* label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // Where a part of a scroll bar lies.
 inline QRect scrollPart(QScrollBar* bar, QStyle::SubControl part)
 {
@@ -146,5 +237,148 @@ inline QRect scrollPart(QScrollBar* bar, QStyle::SubControl part)
     option.upsideDown = bar->invertedAppearance();
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
+
+// The labels of a screen that show exactly this text.
+inline QList<QLabel*> labelsWith(QWidget* on, const QString& text)
+{
+    QList<QLabel*> found;
+    for (QLabel* label : on->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            found << label;
+    }
+    return found;
+}
+
+// The one label of a screen that shows exactly this text; none where there
+// are several.
+inline QLabel* labelWith(QWidget* on, const QString& text)
+{
+    const QList<QLabel*> found = labelsWith(on, text);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+// The base of a test program over live screens: the registry it shows them
+// in, and the ways to reach what they show. Each test makes its own registry;
+// it goes after the test.
+class Pages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        quietOffscreenWarnings();
+        prepareApplication(*qApp);
+    }
+
+    void cleanup() { registry.reset(); }
+
+protected:
+    Pages() = default;
+
+    // A program over one exercise page, whose verdict labels are these.
+    Pages(QString exercisePage, QStringList verdictLabels)
+        : exercisePage(std::move(exercisePage)), verdictLabels(std::move(verdictLabels))
+    {
+    }
+
+    std::unique_ptr<ScreenRegistry> registry;
+    const QString exercisePage;
+    const QStringList verdictLabels;
+
+    Screen* page() const { return registry->live(exercisePage); }
+
+    // A control of the exercise page, with a warning where there is none.
+    template <typename T = QWidget>
+    T* get(const QString& name) const
+    {
+        return get<T>(exercisePage, name);
+    }
+
+    // The verdict labels of the exercise page that can be seen.
+    QStringList showing() const { return shownOf(exercisePage, verdictLabels); }
+
+    Screen* screen(const QString& name) const { return registry->live(name); }
+    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
+
+    // Shows a screen and waits until it is on view; none where it does not come.
+    Screen* open(const QString& name)
+    {
+        registry->show(name);
+        Screen* s = screen(name);
+        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+    }
+
+    // A page as the pupil reaches it the first time: a button of the screen
+    // before it, pressed; after that, the page as it is.
+    Screen* reachedBy(const QString& from, const QString& button, const QString& name)
+    {
+        if (!screen(name)) {
+            registry->show(from);
+            press(*registry, from, button);
+        }
+        Screen* s = screen(name);
+        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+    }
+
+    // A control of a live screen, with a warning where there is none.
+    template <typename T = QWidget>
+    T* get(const QString& screen, const QString& name) const
+    {
+        T* found = control<T>(registry->live(screen), name);
+        if (!found)
+            qWarning() << "no control" << name << "on" << screen;
+        return found;
+    }
+
+    // A control of a page, with a warning where there is none.
+    template <typename T = QWidget>
+    static T* get(QWidget* page, const QString& name)
+    {
+        T* found = control<T>(page, name);
+        if (!found)
+            qWarning() << "no control" << name;
+        return found;
+    }
+
+    // The one label of a live screen that shows exactly this text, with a
+    // warning where there is none or several.
+    QLabel* withText(const QString& screen, const QString& text) const
+    {
+        const QList<QLabel*> found = labelsWith(registry->live(screen), text);
+        if (found.size() != 1)
+            qWarning() << found.size() << "labels" << text << "on" << screen;
+        return found.size() == 1 ? found.first() : nullptr;
+    }
+
+    // Whether a label of a live screen can be seen.
+    bool labelShown(const QString& screen, const QString& name) const
+    {
+        return shown(control<QLabel>(registry->live(screen), name));
+    }
+
+    // Those of the named labels of a live screen that can be seen, in the
+    // order given.
+    QStringList shownOf(const QString& screen, const QStringList& names) const
+    {
+        QStringList seen;
+        for (const QString& name : names) {
+            if (shown(control(registry->live(screen), name)))
+                seen << name;
+        }
+        return seen;
+    }
+
+    // The verdict labels of a page that can be seen, by name, sorted.
+    static QStringList verdictsShown(QWidget* page)
+    {
+        QStringList names;
+        for (VerdictLabel* label : page->findChildren<VerdictLabel*>()) {
+            if (shown(label))
+                names << label->objectName();
+        }
+        names.sort();
+        return names;
+    }
+};
 
 } // namespace support

@@ -60,33 +60,6 @@ Catalogue testCatalogue()
     return catalogue;
 }
 
-// The one label of the screen with exactly that text.
-QLabel* labelWith(QWidget* screen, const QString& text)
-{
-    QLabel* found = nullptr;
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->text() != text)
-            continue;
-        if (found)
-            return nullptr;
-        found = label;
-    }
-    return found;
-}
-
-QRect onScreen(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint()), w->size()); }
-
-// Whether two widgets stand on one line of the page.
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = onScreen(a);
-    const QRect rb = onScreen(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
-int leftOf(QWidget* w) { return onScreen(w).left(); }
-int rightOf(QWidget* w) { return onScreen(w).right() + 1; }
-
 // The colour a button is drawn in, near its left edge, away from its caption.
 QColor faceOf(QWidget* button)
 {
@@ -96,42 +69,14 @@ QColor faceOf(QWidget* button)
 
 } // namespace
 
-class TestAnimacy : public QObject {
+class TestAnimacy : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
     QStringList creations;
 
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    Screen* page() const { return registry->live(exercises); }
-
+    // A control of a live screen, the exercise page unless told.
     template <typename T = QWidget>
-    T* get(const QString& name, const QString& screen = exercises) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(page(), name)))
-                names << name;
-        }
-        return names;
-    }
+    T* get(const QString& name, const QString& screen = exercises) const { return Pages::get<T>(screen, name); }
 
     void fresh()
     {
@@ -140,6 +85,9 @@ class TestAnimacy : public QObject {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         watched = registry.get();
     }
+
+public:
+    TestAnimacy() : Pages(exercises, verdictNames()) {}
 
 private slots:
     void initTestCase()
@@ -357,7 +305,7 @@ private slots:
             QLabel* list = labelWith(screen, examples);
             QVERIFY2(category && list, name);
             QVERIFY2(sameLine(category, list) && rightOf(category) <= leftOf(list), name);
-            QVERIFY2(onScreen(category).top() > onScreen(above).bottom(), name);
+            QVERIFY2(boxIn(category).top() > boxIn(above).bottom(), name);
             above = category;
             const int lines = list->height() / QFontMetrics(list->font()).lineSpacing();
             QCOMPARE(lines, category == labelWith(screen, "назви людей:") ? 2 : 1);
@@ -367,7 +315,7 @@ private slots:
         QVERIFY(professor);
         QVERIFY(rightOf(professor) <= leftOf(labelWith(screen, "назви істот і неістот")));
         QVERIFY(rightOf(professor) <= leftOf(labelWith(screen, "хто?")));
-        QVERIFY(onScreen(professor).bottom() < onScreen(labelWith(screen, " До них належать:")).top());
+        QVERIFY(boxIn(professor).bottom() < boxIn(labelWith(screen, " До них належать:")).top());
     }
 
     // "вправи" lies in the scrolled content under the last line of the lesson,
@@ -382,12 +330,12 @@ private slots:
         QVERIFY(exercisesButton && content && bar);
         QVERIFY(content->isAncestorOf(exercisesButton));
         QCOMPARE(exercisesButton->text(), QStringLiteral("вправи"));
-        QVERIFY(onScreen(exercisesButton).top() > onScreen(labelWith(screen, "бацила, мікроб, вірус.")).bottom());
+        QVERIFY(boxIn(exercisesButton).top() > boxIn(labelWith(screen, "бацила, мікроб, вірус.")).bottom());
         QVERIFY(leftOf(exercisesButton) < leftOf(labelWith(screen, "назви мікроорганізмів:")));
-        QVERIFY(onScreen(exercisesButton).top() >= bar->y());
+        QVERIFY(boxIn(exercisesButton).top() >= bar->y());
         get<QScrollBar>("VScroll1", lesson)->setValue(2300);
-        QVERIFY(onScreen(exercisesButton).bottom() < bar->y());
-        QVERIFY(onScreen(exercisesButton).top() >= 0);
+        QVERIFY(boxIn(exercisesButton).bottom() < bar->y());
+        QVERIFY(boxIn(exercisesButton).top() >= 0);
 
         for (const char* name : {"Command2", "Command3"}) {
             auto* b = get<QPushButton>(name, lesson);
@@ -536,7 +484,7 @@ private slots:
         QVERIFY(sameLine(living, thing) && rightOf(living) <= leftOf(thing));
         for (const QString& name : {first, second})
             QVERIFY2(sameLine(thing, get(name)) && rightOf(thing) <= leftOf(get(name)), qPrintable(name));
-        QCOMPARE(onScreen(get(first)).topLeft(), onScreen(get(second)).topLeft());
+        QCOMPARE(boxIn(get(first)).topLeft(), boxIn(get(second)).topLeft());
 
         click(living);
         QVERIFY(living->isChecked());

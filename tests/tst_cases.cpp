@@ -16,64 +16,19 @@ namespace {
 const QString lesson = QStringLiteral("vidminku");
 const QString exercises = QStringLiteral("vidminku_vpr");
 
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int middleOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y() + w->height() / 2; }
-
 } // namespace
 
-class TestCases : public QObject {
+class TestCases : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* screen(const QString& name) const { return registry->live(name); }
-    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
-
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
-    Screen* page()
-    {
-        if (!screen(exercises)) {
-            registry->show(lesson);
-            press(*registry, lesson, "Command1");
-        }
-        Screen* s = screen(exercises);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
+    Screen* page() { return reachedBy(lesson, "Command1", exercises); }
 
     template <typename T = QWidget>
-    T* get(const QString& name)
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) { return Pages::get<T>(page(), name); }
 
     // The verdict labels of the exercise page that can be seen, by name.
-    QStringList showing()
-    {
-        QStringList names;
-        for (VerdictLabel* label : page()->findChildren<VerdictLabel*>()) {
-            if (shown(label))
-                names << label->objectName();
-        }
-        names.sort();
-        return names;
-    }
-
-    // The label on the page with exactly this text.
-    QLabel* labelWith(QWidget* on, const QString& text)
-    {
-        QLabel* found = nullptr;
-        for (QLabel* label : on->findChildren<QLabel*>()) {
-            if (label->text() == text) {
-                if (found)
-                    return nullptr;
-                found = label;
-            }
-        }
-        return found;
-    }
+    QStringList showing() { return verdictsShown(page()); }
 
     // Checks a typed item's pair after typing the answer into its box.
     void typeAndJudge(const QString& box, const QString& answer, const QString& right, const QString& wrong,
@@ -110,14 +65,7 @@ class TestCases : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ the lesson
 

@@ -18,101 +18,26 @@ const QString lesson = QStringLiteral("ski");
 const QString exercises = QStringLiteral("s2");
 
 // The textbook, with plain pages in place of the other lessons of the hub.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"suf", "vlasn_n", "ne", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"suf", "vlasn_n", "ne", "g"}); }
 
 // Every verdict label of the exercise page.
 const QStringList verdictNames{"p11", "p12", "p13", "n14", "n15", "p16", "n21", "p22", "n23", "p31", "n31",
                                "p41", "n41", "p42", "n42", "p43", "n43", "n51", "p52", "n53", "n54"};
 
-// The lines a plain label shows at its own width.
-QStringList linesOf(const QLabel* label)
-{
-    const QString text = label->text();
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines;
-}
-
 int topIn(QWidget* w, QWidget* frame) { return w->mapTo(frame, QPoint()).y(); }
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
 
 } // namespace
 
-class TestCompounds : public QObject {
+class TestCompounds : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
-
-    // The one label of a screen that shows exactly this text.
-    QLabel* withText(const QString& screen, const QString& text) const
-    {
-        QList<QLabel*> found;
-        for (QLabel* label : registry->live(screen)->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                found << label;
-        }
-        if (found.size() != 1)
-            qWarning() << found.size() << "labels" << text << "on" << screen;
-        return found.size() == 1 ? found.first() : nullptr;
-    }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames) {
-            if (shown(control(registry->live(exercises), name)))
-                names << name;
-        }
-        return names;
-    }
 
     QWidget* frame(const QString& screen) const { return get(screen, "Frame1"); }
 
+public:
+    TestCompounds() : Pages(exercises, verdictNames) {}
+
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- windows and buttons
 

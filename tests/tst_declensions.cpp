@@ -21,23 +21,7 @@ const QString exercises = QStringLiteral("vidmina_vpr");
 const QString cyrI = QStringLiteral("\u0406");
 
 // The lesson and its exercise page as they are; the screens they lead to as stand-ins.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const char* name : {"I_v", "II_v", "III_v", "IV_v", "sp_tv"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
-
-QRect boxOf(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-
-// Whether two widgets stand on one line of the page.
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = boxOf(a);
-    const QRect rb = boxOf(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"I_v", "II_v", "III_v", "IV_v", "sp_tv"}); }
 
 // The label with exactly this text, if the screen holds one.
 QLabel* labelWithText(QWidget* screen, const QString& text)
@@ -94,22 +78,8 @@ QStringList verdictNames()
 
 } // namespace
 
-class TestDeclensions : public QObject {
+class TestDeclensions : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* screen(const QString& name) const { return registry->live(name); }
-    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* s = screen(name);
-        if (s && !QTest::qWaitForWindowExposed(s))
-            return nullptr;
-        return s;
-    }
 
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
     Screen* page()
@@ -125,13 +95,7 @@ class TestDeclensions : public QObject {
     }
 
     template <typename T = QWidget>
-    T* get(const QString& name)
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) { return Pages::get<T>(page(), name); }
 
     bool labelShown(const QString& name) { return shown(control<QLabel>(page(), name)); }
 
@@ -147,14 +111,7 @@ class TestDeclensions : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 
@@ -171,7 +128,7 @@ private slots:
         // The frame reaches below the window; the buttons stand where they are seen.
         for (const char* name : {"Command1", "Command2", "Command3"}) {
             QWidget* b = control(s, name);
-            QVERIFY2(b && boxOf(b).bottom() < s->height(), name);
+            QVERIFY2(b && boxIn(b).bottom() < s->height(), name);
         }
 
         Screen* e = page();
@@ -311,13 +268,13 @@ private slots:
         QWidget* three = control(s, "Label18");
         QWidget* four = control(s, "Label19");
         QVERIFY(one && two && three && four);
-        QCOMPARE(boxOf(one).left(), boxOf(two).left());
-        QVERIFY(boxOf(one).bottom() < boxOf(two).top());
-        QCOMPARE(boxOf(three).left(), boxOf(four).left());
+        QCOMPARE(boxIn(one).left(), boxIn(two).left());
+        QVERIFY(boxIn(one).bottom() < boxIn(two).top());
+        QCOMPARE(boxIn(three).left(), boxIn(four).left());
         QVERIFY(sameLine(one, three) && sameLine(two, four));
-        QVERIFY(boxOf(one).right() < boxOf(three).left());
+        QVERIFY(boxIn(one).right() < boxIn(three).left());
         // The way to the exercises is right of them.
-        QVERIFY(boxOf(control(s, "Command2")).left() > boxOf(four).right());
+        QVERIFY(boxIn(control(s, "Command2")).left() > boxIn(four).right());
     }
 
     void theLessonIsReached_data()
@@ -468,11 +425,11 @@ private slots:
     void theFirstBlockStandsRightOfTheOwl()
     {
         QVERIFY(page());
-        const int owlRight = boxOf(get("Image1")).right();
+        const int owlRight = boxIn(get("Image1")).right();
         QLabel* title = labelWithText(page(), "Пошук слів");
         QVERIFY(title && sameLine(title, get("Image1")));
         for (QWidget* w : {static_cast<QWidget*>(title), get("Check1"), get("Check6"), get("np12")})
-            QVERIFY(boxOf(w).left() > owlRight);
+            QVERIFY(boxIn(w).left() > owlRight);
     }
 
     void itemsLook()
@@ -515,9 +472,9 @@ private slots:
         QLabel* wordLabel = labelWithText(page(), word);
         QVERIFY(wordLabel);
         QVERIFY(sameLine(check, wordLabel));
-        QVERIFY(boxOf(wordLabel).left() > boxOf(check).right() && boxOf(wordLabel).left() - boxOf(check).right() < 30);
+        QVERIFY(boxIn(wordLabel).left() > boxIn(check).right() && boxIn(wordLabel).left() - boxIn(check).right() < 30);
         auto* verdict = get<QLabel>(label);
-        QVERIFY(sameLine(wordLabel, verdict) && boxOf(verdict).left() > boxOf(wordLabel).right());
+        QVERIFY(sameLine(wordLabel, verdict) && boxIn(verdict).left() > boxIn(wordLabel).right());
 
         click(check);
         QVERIFY(check->isChecked());
@@ -534,7 +491,7 @@ private slots:
     void twoColumnsOfSix()
     {
         QVERIFY(page());
-        const auto x = [this](const char* name) { return boxOf(get(name)).left(); };
+        const auto x = [this](const char* name) { return boxIn(get(name)).left(); };
         QCOMPARE(x("Check11"), x("Check1"));
         QCOMPARE(x("Check12"), x("Check6"));
         QVERIFY(x("Check6") > x("Check11"));
@@ -606,7 +563,7 @@ private slots:
             texts << combo->itemText(i);
         QCOMPARE(texts, entries);
         QLabel* wordLabel = labelWithText(page(), word);
-        QVERIFY(wordLabel && sameLine(wordLabel, combo) && boxOf(wordLabel).right() < boxOf(combo).left());
+        QVERIFY(wordLabel && sameLine(wordLabel, combo) && boxIn(wordLabel).right() < boxIn(combo).left());
 
         for (int i = 0; i < entries.size(); ++i) {
             if (i == key)
@@ -629,12 +586,12 @@ private slots:
         QVERIFY(pick(get<QComboBox>("Combo1"), 0));   // "I"
         QCOMPARE(showing(), (QStringList{"p21", "pp21"}));
         // The declension list stands left of the group list, under its head.
-        QVERIFY(boxOf(get("Combo1")).right() < boxOf(get("Combo8")).left());
+        QVERIFY(boxIn(get("Combo1")).right() < boxIn(get("Combo8")).left());
         QLabel* declensionHead = labelWithText(page(), "Відміна");
         QLabel* groupHead = labelWithText(page(), "Група");
         QVERIFY(declensionHead && groupHead);
-        QCOMPARE(boxOf(declensionHead).left(), boxOf(get("Combo1")).left());
-        QCOMPARE(boxOf(groupHead).left(), boxOf(get("Combo8")).left());
+        QCOMPARE(boxIn(declensionHead).left(), boxIn(get("Combo1")).left());
+        QCOMPARE(boxIn(groupHead).left(), boxIn(get("Combo8")).left());
     }
 
     void typingIntoAListJudgesNothing()
@@ -683,7 +640,7 @@ private slots:
             auto* option = get<QRadioButton>(QStringLiteral("%1(%2)").arg(array).arg(i));
             QVERIFY(option);
             QCOMPARE(option->text(), captions[i]);
-            QVERIFY(sameLine(previous, option) && boxOf(option).left() > boxOf(previous).right());
+            QVERIFY(sameLine(previous, option) && boxIn(option).left() > boxIn(previous).right());
             previous = option;
         }
         for (int i : {4, 0, 2, 1, 3}) {
@@ -746,7 +703,7 @@ private slots:
         auto* edit = get<QLineEdit>(box);
         QVERIFY(edit);
         QLabel* rowLabel = labelWithText(page(), row);
-        QVERIFY(rowLabel && sameLine(rowLabel, edit) && boxOf(rowLabel).right() < boxOf(edit).left());
+        QVERIFY(rowLabel && sameLine(rowLabel, edit) && boxIn(rowLabel).right() < boxIn(edit).left());
         type(edit, answer);
         QCOMPARE(edit->text(), answer);
         QCOMPARE(showing(), QStringList{isRight ? right : wrong});

@@ -19,13 +19,7 @@ const QString lesson = QStringLiteral("im");
 const QString exercises = QStringLiteral("cast_im_vpr");
 
 // The textbook, with plain pages in place of the screens these two lead to.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"zmist", "ist", "cast_im"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"zmist", "ist", "cast_im"}); }
 
 // The words of the first block, line by line, and whether each is a noun.
 struct Word {
@@ -72,111 +66,21 @@ QStringList verdictNames()
     return names;
 }
 
-QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = boxIn(a), rb = boxIn(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
-// How a piece of text is set on a page: in a label of its own, or as a run
-// of a label of several runs.
-struct Setting {
-    bool found = false;
-    QFont font;
-    QColor colour;
-};
-
-Setting settingOf(QWidget* screen, const QString& text)
-{
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() != Qt::RichText) {
-            if (label->text() == text)
-                return {true, label->font(), label->palette().color(QPalette::WindowText)};
-            continue;
-        }
-        QTextDocument document;
-        document.setHtml(label->text());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.text() == text)
-                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
-            }
-        }
-    }
-    return {};
-}
-
-// The text of every label of a page as it reads, runs joined.
-QStringList readings(QWidget* screen)
-{
-    QStringList texts;
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() == Qt::RichText) {
-            QTextDocument document;
-            document.setHtml(label->text());
-            texts << document.toPlainText();
-        } else {
-            texts << label->text();
-        }
-    }
-    return texts;
-}
-
 } // namespace
 
-class TestFeatures : public QObject {
+class TestFeatures : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    Screen* page() const { return registry->live(exercises); }
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& name) const
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
-
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(get(name)))
-                names << name;
-        }
-        return names;
-    }
 
     void clickPart(QScrollBar* bar, QStyle::SubControl part)
     {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, scrollPart(bar, part).center());
     }
 
-private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
+public:
+    TestFeatures() : Pages(exercises, verdictNames()) {}
 
+private slots:
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

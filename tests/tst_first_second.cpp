@@ -41,48 +41,13 @@ QLabel* labelReading(QWidget* screen, const QString& text)
     return found;
 }
 
-// The font and colour of a run of a label in runs, or of a plain label.
-struct Setting {
-    bool found = false;
-    QFont font;
-    QColor colour;
-};
-
-Setting settingOf(QWidget* screen, const QString& text)
-{
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() != Qt::RichText) {
-            if (label->text() == text)
-                return {true, label->font(), label->palette().color(QPalette::WindowText)};
-            continue;
-        }
-        QTextDocument document;
-        document.setHtml(label->text());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                // A run may carry the blank that parts it from the next.
-                const QTextFragment fragment = it.fragment();
-                const QString f = fragment.text();
-                if (f == text || f == text + QLatin1Char(' ') || f == QLatin1Char(' ') + text)
-                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
-            }
-        }
-    }
-    return {};
-}
-
 QPoint where(QWidget* widget, QWidget* in) { return widget->mapTo(in, QPoint()); }
 int middle(QWidget* widget, QWidget* in) { return where(widget, in).y() + widget->height() / 2; }
 
 } // namespace
 
-class TestFirstSecond : public QObject {
+class TestFirstSecond : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    QWidget* screen(const QString& name) const { return registry->live(name); }
-    State state(const QString& name) const { return registry->state(name); }
 
     // A page as the pupil reaches it: the sub-page from its link on the
     // declensions lesson, the exercise page from the sub-page's "вправи".
@@ -100,11 +65,6 @@ class TestFirstSecond : public QObject {
         return page;
     }
 
-    bool labelShown(const QString& page, const QString& name)
-    {
-        return shown(control<QLabel>(screen(page), name));
-    }
-
     // The labels of a page that read "правильно" or "неправильно" and are shown.
     QStringList verdictsShown(const QString& page)
     {
@@ -117,15 +77,32 @@ class TestFirstSecond : public QObject {
         return names;
     }
 
-private slots:
-    void initTestCase()
+    // The font and colour of a run of a label in runs, or of a plain label.
+    static Setting settingOf(QWidget* screen, const QString& text)
     {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
+        for (QLabel* label : screen->findChildren<QLabel*>()) {
+            if (label->textFormat() != Qt::RichText) {
+                if (label->text() == text)
+                    return {true, label->font(), label->palette().color(QPalette::WindowText)};
+                continue;
+            }
+            QTextDocument document;
+            document.setHtml(label->text());
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    // A run may carry the blank that parts it from the next.
+                    const QTextFragment fragment = it.fragment();
+                    const QString f = fragment.text();
+                    if (f == text || f == text + QLatin1Char(' ') || f == QLatin1Char(' ') + text)
+                        return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
+                }
+            }
+        }
+        return {};
     }
 
+private slots:
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ the ways on and off
 

@@ -24,19 +24,11 @@ const QString lesson = QStringLiteral("sp_tv");
 const QString exercises = QStringLiteral("sp_tv_vpr");
 
 // The textbook, with a plain page in place of the lesson that comes next.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    standInFor(catalogue, "s_r_sm");
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"s_r_sm"}); }
 
 // The colour a button's face is drawn in, just inside its border.
 QColor faceOf(QWidget* button) { return button->grab().toImage().pixelColor(4, 4); }
 QColor backgroundOf(QWidget* w) { return w->palette().color(QPalette::Window); }
-int middleOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y() + w->height() / 2; }
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int topOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y(); }
 
 // ---------------------------------------------------------------- the drawn lines of the tree
 
@@ -140,74 +132,20 @@ RunStyle styleOf(QWidget* screen, const QString& text)
 
 } // namespace
 
-class TestFormation : public QObject {
+class TestFormation : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* screen(const QString& name) const { return registry->live(name); }
-    State state(const QString& name) const { return registry->state(name); }
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* s = screen(name);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
-
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
-    Screen* page()
-    {
-        if (!screen(exercises)) {
-            registry->show(lesson);
-            press(*registry, lesson, "Command4");
-        }
-        Screen* s = screen(exercises);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
+    Screen* page() { return reachedBy(lesson, "Command4", exercises); }
 
     template <typename T = QWidget>
-    T* get(const QString& name)
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) { return Pages::get<T>(page(), name); }
 
     // The verdict labels of the exercise page that can be seen, by name.
-    QStringList showing()
-    {
-        QStringList names;
-        for (VerdictLabel* label : page()->findChildren<VerdictLabel*>()) {
-            if (shown(label))
-                names << label->objectName();
-        }
-        names.sort();
-        return names;
-    }
-
-    QLabel* labelWith(QWidget* on, const QString& text)
-    {
-        QLabel* found = nullptr;
-        for (QLabel* label : on->findChildren<QLabel*>()) {
-            if (label->text() == text) {
-                if (found)
-                    return nullptr;
-                found = label;
-            }
-        }
-        return found;
-    }
+    QStringList showing() { return verdictsShown(page()); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ the lesson's window and buttons
 

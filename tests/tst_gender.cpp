@@ -35,21 +35,7 @@ QStringList verdictNames()
 }
 
 // The lesson and its exercise page as they are; the screens they lead to as stand-ins.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    standInFor(catalogue, "im_chus");
-    standInFor(catalogue, "zmist");
-    return catalogue;
-}
-
-// Whether two widgets stand on one line of the page.
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra(a->mapTo(a->window(), QPoint()), a->size());
-    const QRect rb(b->mapTo(b->window(), QPoint()), b->size());
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"im_chus", "zmist"}); }
 
 // The lines of the lesson text that holds `words`, as the label lays them out
 // at its width, with the blanks at their ends left off; empty if no label holds them.
@@ -79,61 +65,20 @@ QStringList linesHolding(QWidget* screen, const QString& words)
     return {};
 }
 
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
-
 } // namespace
 
-class TestGender : public QObject {
+class TestGender : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    Screen* page() const { return registry->live(exercises); }
-
-    template <typename T = QWidget>
-    T* get(const QString& name) const
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(page(), name)))
-                names << name;
-        }
-        return names;
-    }
+public:
+    TestGender() : Pages(exercises, verdictNames()) {}
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         QVERIFY(open(exercises));
     }
-
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

@@ -18,13 +18,8 @@ Catalogue groupsCatalogue()
 
 } // namespace
 
-class TestGroups : public QObject {
+class TestGroups : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    QWidget* screen(const QString& name) const { return registry->live(name); }
-    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
 
     // The exercise page as the pupil reaches it: from the lesson's "вправи".
     QWidget* exercises()
@@ -40,14 +35,7 @@ class TestGroups : public QObject {
     bool labelShown(const QString& name) { return shown(control<QLabel>(screen("g_vpr"), name)); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(groupsCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ block 1
 

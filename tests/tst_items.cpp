@@ -99,33 +99,18 @@ const QStringList verdictNames{"p1", "n1", "p2", "n2", "p31", "n32", "p41", "n41
 
 } // namespace
 
-class TestItems : public QObject {
+class TestItems : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
     Screen* page = nullptr;
 
     template <typename T = QWidget>
-    T* get(const QString& name)
-    {
-        T* found = control<T>(page, name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
+    T* get(const QString& name) { return Pages::get<T>(page, name); }
 
     bool visible(const QString& label) { return shown(get(label)); }
 
     // The labels shown, of those named.
-    QStringList showing(const QStringList& names)
-    {
-        QStringList result;
-        for (const QString& name : names) {
-            if (visible(name))
-                result.append(name);
-        }
-        return result;
-    }
+    QStringList showing(const QStringList& names) const { return shownOf(exercises, names); }
 
     void open()
     {
@@ -135,12 +120,6 @@ class TestItems : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         Catalogue catalogue;

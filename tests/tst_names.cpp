@@ -26,115 +26,18 @@ const QStringList verdictNames{"n11", "p12", "p13", "n14", "p21", "n21", "p22", 
 
 // The lesson and its exercise page as they are; the screens they lead to, or
 // that lead to them, as stand-ins (the spelling hub is the real one).
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const char* name : {"rid_im", "zmist", "ist", "suf", "ski", "ne", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
-
-QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-int leftOf(QWidget* w) { return boxIn(w).left(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
-int topOf(QWidget* w) { return boxIn(w).top(); }
-int bottomOf(QWidget* w) { return topOf(w) + w->height(); }
-int middleOf(QWidget* w) { return topOf(w) + w->height() / 2; }
-
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = boxIn(a), rb = boxIn(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
-// The lines a plain label shows at its own width.
-QStringList linesOf(const QLabel* label)
-{
-    const QString text = label->text();
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines;
-}
-
-// How a piece of text is set: a label of its own, or a run of a label of several runs.
-struct Setting {
-    bool found = false;
-    QFont font;
-    QColor colour;
-};
-
-Setting settingOf(QWidget* screen, const QString& text)
-{
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() != Qt::RichText) {
-            if (label->text() == text)
-                return {true, label->font(), label->palette().color(QPalette::WindowText)};
-            continue;
-        }
-        QTextDocument document;
-        document.setHtml(label->text());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.text() == text)
-                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
-            }
-        }
-    }
-    return {};
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"rid_im", "zmist", "ist", "suf", "ski", "ne", "g"}); }
 
 } // namespace
 
-class TestNames : public QObject {
+class TestNames : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
 
     template <typename T = QWidget>
     T* item(const QString& name) const { return get<T>(exercises, name); }
 
     // The one label of the lesson that shows exactly this text.
-    QLabel* cell(const QString& text) const
-    {
-        QList<QLabel*> found;
-        for (QLabel* label : registry->live(lesson)->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                found << label;
-        }
-        if (found.size() != 1)
-            qWarning() << found.size() << "labels" << text;
-        return found.size() == 1 ? found.first() : nullptr;
-    }
+    QLabel* cell(const QString& text) const { return withText(lesson, text); }
 
     // The rules of the lesson's table, across and up and down.
     QList<QWidget*> rules(Qt::Orientation orientation) const
@@ -148,26 +51,11 @@ class TestNames : public QObject {
         return found;
     }
 
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames) {
-            if (shown(control(registry->live(exercises), name)))
-                names << name;
-        }
-        return names;
-    }
+public:
+    TestNames() : Pages(exercises, verdictNames) {}
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

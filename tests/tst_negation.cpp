@@ -20,13 +20,7 @@ const QString lesson = QStringLiteral("ne");
 const QString exercises = QStringLiteral("ne_vpr");
 
 // The textbook, with plain pages in place of the other lessons of the hub.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"suf", "ski", "vlasn_n", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"suf", "ski", "vlasn_n", "g"}); }
 
 // Every verdict label of the exercise page.
 QStringList verdictNames()
@@ -41,30 +35,6 @@ QStringList verdictNames()
     return names;
 }
 
-// The lines a plain label shows at its own width.
-QStringList linesOf(const QLabel* label)
-{
-    const QString text = label->text();
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines;
-}
-
-int leftOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).x(); }
-int rightOf(QWidget* w) { return leftOf(w) + w->width(); }
-int topOf(QWidget* w) { return w->mapTo(w->window(), QPoint()).y(); }
-int bottomOf(QWidget* w) { return topOf(w) + w->height(); }
-int middleOf(QWidget* w) { return topOf(w) + w->height() / 2; }
-
 const QColor black(0, 0, 0);
 const QColor red(0xFF, 0, 0);
 const QColor darkRed(0xC0, 0, 0);
@@ -74,66 +44,17 @@ const QColor peach(0xFF, 0xE0, 0xC0);
 
 } // namespace
 
-class TestNegation : public QObject {
+class TestNegation : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
-
-    // The one label of a screen that shows exactly this text.
-    QLabel* withText(const QString& screen, const QString& text) const
-    {
-        QList<QLabel*> found;
-        for (QLabel* label : registry->live(screen)->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                found << label;
-        }
-        if (found.size() != 1)
-            qWarning() << found.size() << "labels" << text << "on" << screen;
-        return found.size() == 1 ? found.first() : nullptr;
-    }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(registry->live(exercises), name)))
-                names << name;
-        }
-        return names;
-    }
 
     QLineEdit* box(const QString& name) const { return get<QLineEdit>(exercises, name); }
     QComboBox* list(const QString& name) const { return get<QComboBox>(exercises, name); }
 
+public:
+    TestNegation() : Pages(exercises, verdictNames()) {}
+
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- windows and buttons
 

@@ -22,71 +22,12 @@ const QString plural = QStringLiteral("im_mnog");
 const QString exercises = QStringLiteral("im_chus_vpr");
 
 // The textbook, with plain pages in place of the screens these lead to.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"zmist", "vidminku"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"zmist", "vidminku"}); }
 
 const QColor black(Qt::black);
 const QColor darkRed(0xC00000);
 const QColor darkBlue(0x0000C0);
 const QColor peach(0xFFE0C0);
-
-// How a piece of text is set on a page: in a label of its own, or as a run
-// of a label of several runs.
-struct Setting {
-    bool found = false;
-    QFont font;
-    QColor colour;
-};
-
-Setting settingOf(QWidget* screen, const QString& text)
-{
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() != Qt::RichText) {
-            if (label->text() == text)
-                return {true, label->font(), label->palette().color(QPalette::WindowText)};
-            continue;
-        }
-        QTextDocument document;
-        document.setHtml(label->text());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.text() == text)
-                    return {true, fragment.charFormat().font(), fragment.charFormat().foreground().color()};
-            }
-        }
-    }
-    return {};
-}
-
-// The text of every label of a page as it reads, runs joined.
-QStringList readings(QWidget* screen)
-{
-    QStringList texts;
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->textFormat() == Qt::RichText) {
-            QTextDocument document;
-            document.setHtml(label->text());
-            texts << document.toPlainText();
-        } else {
-            texts << label->text();
-        }
-    }
-    return texts;
-}
-
-QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = boxIn(a), rb = boxIn(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
 
 // The words of the first block, line by line, and whether each is right.
 struct Word {
@@ -162,58 +103,18 @@ QStringList verdictNames()
 
 } // namespace
 
-class TestNumber : public QObject {
+class TestNumber : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    Screen* page() const { return registry->live(exercises); }
-
-    template <typename T = QWidget>
-    T* get(const QString& name) const
-    {
-        T* found = control<T>(page(), name);
-        if (!found)
-            qWarning() << "no control" << name;
-        return found;
-    }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(page(), name)))
-                names << name;
-        }
-        return names;
-    }
+public:
+    TestNumber() : Pages(exercises, verdictNames()) {}
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         QVERIFY(open(exercises));
     }
-
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 

@@ -16,31 +16,8 @@ const QString name = QStringLiteral("morf");
 // The textbook, with plain pages in place of the other topics the contents open.
 Catalogue testCatalogue()
 {
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& other : {"cast_im", "ist", "vlasn_n", "rid_im", "im_chus", "vidminku", "grupa", "vidmina",
-                                 "sp_tv", "s_r_sm", "prav", "im"})
-        standInFor(catalogue, other);
-    return catalogue;
-}
-
-// The lines in which a wrapping label sets its text, trailing blanks dropped.
-QStringList linesOf(const QLabel* label)
-{
-    QTextLayout layout(label->text(), label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        QString text = label->text().mid(line.textStart(), line.textLength());
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        lines << text;
-    }
-    layout.endLayout();
-    return lines;
+    return textbookWithStandIns(
+        {"cast_im", "ist", "vlasn_n", "rid_im", "im_chus", "vidminku", "grupa", "vidmina", "sp_tv", "s_r_sm", "prav", "im"});
 }
 
 QColor colourOf(const QLabel* label)
@@ -50,10 +27,8 @@ QColor colourOf(const QLabel* label)
 
 } // namespace
 
-class TestParsing : public QObject {
+class TestParsing : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
 
     Screen* page() const { return registry->live(name); }
 
@@ -67,15 +42,7 @@ class TestParsing : public QObject {
     }
 
     // The labels of the page that show exactly this text.
-    QList<QLabel*> labelsWith(const QString& text) const
-    {
-        QList<QLabel*> found;
-        for (QLabel* label : page()->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                found << label;
-        }
-        return found;
-    }
+    QList<QLabel*> labelsWith(const QString& text) const { return support::labelsWith(page(), text); }
 
     QScrollBar* bar() const { return control<QScrollBar>(page(), "VScroll1"); }
 
@@ -83,9 +50,6 @@ class TestParsing : public QObject {
     {
         QTest::mouseClick(bar(), Qt::LeftButton, Qt::NoModifier, scrollPart(bar(), part).center());
     }
-
-    // Where a widget stands in its window, as the page is scrolled now.
-    static QRect onScreen(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
 
     // Opens the page with its contents entry, as the pupil does.
     void chooseEntry(int index)
@@ -97,21 +61,33 @@ class TestParsing : public QObject {
         click(entry);
     }
 
-private slots:
-    void initTestCase()
+    // The lines in which a wrapping label sets its text, trailing blanks dropped.
+    static QStringList linesOf(const QLabel* label)
     {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            QString text = label->text().mid(line.textStart(), line.textLength());
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            lines << text;
+        }
+        layout.endLayout();
+        return lines;
     }
 
+private slots:
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         registry->show("zmist");
         QVERIFY(QTest::qWaitForWindowExposed(registry->live("zmist")));
     }
-
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the window
 
@@ -213,11 +189,11 @@ private slots:
         // The oral sample above, the written one below, each under its heading.
         QLabel* oral = labelsWith(QStringLiteral("Зразок усного розбору іменника")).first();
         QLabel* written = labelsWith(QStringLiteral("Зразок письмового розбору іменника")).first();
-        const int first = std::min(onScreen(nouns[0]).top(), onScreen(nouns[1]).top());
-        const int second = std::max(onScreen(nouns[0]).top(), onScreen(nouns[1]).top());
-        QVERIFY(onScreen(oral).bottom() < first);
-        QVERIFY(first < onScreen(written).top());
-        QVERIFY(onScreen(written).bottom() < second);
+        const int first = std::min(boxIn(nouns[0]).top(), boxIn(nouns[1]).top());
+        const int second = std::max(boxIn(nouns[0]).top(), boxIn(nouns[1]).top());
+        QVERIFY(boxIn(oral).bottom() < first);
+        QVERIFY(first < boxIn(written).top());
+        QVERIFY(boxIn(written).bottom() < second);
     }
 
     // ---------------------------------------------------------------- the scroll bar
@@ -243,12 +219,12 @@ private slots:
                                                    "Н.в., одн.; \u0406\u0406 відм., тв.гр.; підмет. "))
                              .first();
         // At first the written sample waits beneath the button bar.
-        QVERIFY(onScreen(heading).top() >= buttonBar->y());
+        QVERIFY(boxIn(heading).top() >= buttonBar->y());
 
         clickPart(QStyle::SubControl(down));
         QCOMPARE(bar()->value(), 1500);
         QCOMPARE(frame->y(), -100);
-        QVERIFY(onScreen(sample).bottom() < buttonBar->y());
+        QVERIFY(boxIn(sample).bottom() < buttonBar->y());
 
         clickPart(QStyle::SubControl(up));
         QCOMPARE(bar()->value(), 0);

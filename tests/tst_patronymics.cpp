@@ -26,64 +26,22 @@ QStringList verdictNames()
     return names;
 }
 
-QRect boxOf(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-
 } // namespace
 
-class TestPatronymics : public QObject {
+class TestPatronymics : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* screen = registry->live(name);
-        if (screen && !QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name) const
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
-
-    // The verdict labels of the exercise page that can be seen.
-    QStringList showing() const
-    {
-        QStringList names;
-        for (const QString& name : verdictNames()) {
-            if (shown(control(registry->live(exercises), name)))
-                names << name;
-        }
-        return names;
-    }
 
     // Whether a label's text is on the screen exactly as given.
     bool hasText(const QString& screen, const QString& text) const
     {
-        for (QLabel* label : registry->live(screen)->findChildren<QLabel*>()) {
-            if (label->text() == text)
-                return true;
-        }
-        return false;
+        return !labelsWith(registry->live(screen), text).isEmpty();
     }
 
+public:
+    TestPatronymics() : Pages(exercises, verdictNames()) {}
+
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the windows
 
@@ -176,13 +134,13 @@ private slots:
         QVERIFY(screen);
         auto* exercisesButton = get<QAbstractButton>(lesson, "Command2");
         const int barTop = get(lesson, "Frame2")->y();
-        QVERIFY(boxOf(exercisesButton).top() >= barTop);
+        QVERIFY(boxIn(exercisesButton).top() >= barTop);
         get<QScrollBar>(lesson, "VScroll1")->setValue(6000);
-        QVERIFY(boxOf(exercisesButton).top() >= 0);
-        QVERIFY(boxOf(exercisesButton).bottom() < barTop);
+        QVERIFY(boxIn(exercisesButton).top() >= 0);
+        QVERIFY(boxIn(exercisesButton).bottom() < barTop);
         // It follows the last example.
         for (QLabel* label : screen->findChildren<QLabel*>())
-            QVERIFY2(boxOf(label).bottom() < boxOf(exercisesButton).top(), qPrintable(label->text()));
+            QVERIFY2(boxIn(label).bottom() < boxIn(exercisesButton).top(), qPrintable(label->text()));
     }
 
     // ---------------------------------------------------------------- the buttons
@@ -385,8 +343,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, under);
         QVERIFY(open(exercises));
-        const QRect b = boxOf(get(exercises, box));
-        const QRect l = boxOf(get(exercises, label));
+        const QRect b = boxIn(get(exercises, box));
+        const QRect l = boxIn(get(exercises, label));
         if (under) {
             QVERIFY(l.top() >= b.bottom());
             QVERIFY(l.top() - b.bottom() < b.height());

@@ -27,10 +27,9 @@ void useScreen(QWidget* screen)
 
 } // namespace
 
-class TestQuickInput : public QObject {
+class TestQuickInput : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
     std::unique_ptr<QSignalSpy> ended;
 
     // The screen as its definition creates it.
@@ -41,12 +40,6 @@ class TestQuickInput : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(textbookCatalogue());

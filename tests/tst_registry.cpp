@@ -24,14 +24,10 @@ Catalogue testCatalogue()
 
 } // namespace
 
-class TestRegistry : public QObject {
+class TestRegistry : public Pages {
     Q_OBJECT
 
-    std::unique_ptr<ScreenRegistry> registry;
     std::unique_ptr<QSignalSpy> ended;
-
-    QWidget* screen(const QString& name) const { return registry->live(name); }
-    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
 
     void choose(int index)
     {
@@ -40,12 +36,6 @@ class TestRegistry : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init()
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());

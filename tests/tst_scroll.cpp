@@ -57,10 +57,8 @@ Catalogue fixtures()
 
 } // namespace
 
-class TestScroll : public QObject {
+class TestScroll : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
 
     QScrollBar* open(const QString& name)
     {
@@ -86,13 +84,7 @@ class TestScroll : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(fixtures()); }
-    void cleanup() { registry.reset(); }
 
     void theBarStandsOnTheRightEdge()
     {

@@ -13,52 +13,17 @@ namespace {
 
 // The textbook, with plain pages in place of the screens the hub opens that
 // belong to other lessons.
-Catalogue testCatalogue()
-{
-    Catalogue catalogue = textbookCatalogue();
-    for (const QString& name : {"ski", "vlasn_n", "ne", "g"})
-        standInFor(catalogue, name);
-    return catalogue;
-}
+Catalogue testCatalogue() { return textbookWithStandIns({"ski", "vlasn_n", "ne", "g"}); }
 
 } // namespace
 
-class TestSpelling : public QObject {
+class TestSpelling : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    QWidget* open(const QString& name)
-    {
-        registry->show(name);
-        QWidget* screen = registry->live(name);
-        if (!QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    // A control of a live screen, failing the test where there is none.
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name)
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
 
     bool visible(const QString& screen, const QString& label) { return shown(get(screen, label)); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(testCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the hub
 

@@ -28,31 +28,8 @@ QString plainText(const QLabel* label)
 
 } // namespace
 
-class TestSyntax : public QObject {
+class TestSyntax : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    QWidget* open(const QString& name)
-    {
-        registry->show(name);
-        QWidget* screen = registry->live(name);
-        if (!QTest::qWaitForWindowExposed(screen))
-            return nullptr;
-        return screen;
-    }
-
-    State state(const QString& name) const { return registry->state(name); }
-
-    // A control of a live screen, failing the test where there is none.
-    template <typename T = QWidget>
-    T* get(const QString& screen, const QString& name)
-    {
-        T* found = control<T>(registry->live(screen), name);
-        if (!found)
-            qWarning() << "no control" << name << "on" << screen;
-        return found;
-    }
 
     bool visible(const QString& label) { return shown(get(exercises, label)); }
     bool checked(const QString& option) { return get<QAbstractButton>(exercises, option)->isChecked(); }
@@ -65,13 +42,7 @@ class TestSyntax : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ---------------------------------------------------------------- the lesson
 

@@ -19,34 +19,12 @@ const QString thirdExercises = QStringLiteral("III_v_vpr");
 const QString fourth = QStringLiteral("IV_v");
 const QString fourthExercises = QStringLiteral("IV_v_vpr");
 
-QRect boxOf(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
-
-// Whether two widgets stand on one line of the page.
-bool sameLine(QWidget* a, QWidget* b)
-{
-    const QRect ra = boxOf(a);
-    const QRect rb = boxOf(b);
-    return ra.top() < rb.bottom() && rb.top() < ra.bottom();
-}
-
 QColor colourOf(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
 } // namespace
 
-class TestThirdFourth : public QObject {
+class TestThirdFourth : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
-
-    Screen* screen(const QString& name) const { return registry->live(name); }
-    ScreenRegistry::State state(const QString& name) const { return registry->state(name); }
-
-    Screen* open(const QString& name)
-    {
-        registry->show(name);
-        Screen* s = screen(name);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
-    }
 
     // An exercise page as the pupil reaches it: the declension lesson, its
     // link label, the rule page's "вправи".
@@ -64,8 +42,6 @@ class TestThirdFourth : public QObject {
     }
     Screen* thirdPage() { return reach("Label18", third, thirdExercises); }
     Screen* fourthPage() { return reach("Label19", fourth, fourthExercises); }
-
-    bool labelShown(const QString& page, const QString& name) { return shown(control<QLabel>(screen(page), name)); }
 
     // Types an answer into a box of a page and tells which of its pair shows:
     // 1 "правильно", -1 "неправильно", 0 neither or both.
@@ -85,14 +61,7 @@ class TestThirdFourth : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
     void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
-    void cleanup() { registry.reset(); }
 
     // ------------------------------------------------------------ windows
 
@@ -138,7 +107,7 @@ private slots:
             QVERIFY(!control(s, "Frame2"));
             for (const char* b : {"Command1", "Command2"}) {
                 QWidget* button = control(content, b);
-                QVERIFY2(button && boxOf(button).bottom() < s->height() && boxOf(button).right() < s->width(), b);
+                QVERIFY2(button && boxIn(button).bottom() < s->height() && boxIn(button).right() < s->width(), b);
             }
             return;
         }
@@ -196,9 +165,9 @@ private slots:
         QWidget* goose = control(s, "Image1");
         QWidget* item = control(s, firstItem);
         QVERIFY(goose && item);
-        QVERIFY(boxOf(goose).top() < 40);
-        QVERIFY(boxOf(item).left() > boxOf(goose).right());
-        QVERIFY(boxOf(item).top() < boxOf(goose).bottom());
+        QVERIFY(boxIn(goose).top() < 40);
+        QVERIFY(boxIn(item).left() > boxIn(goose).right());
+        QVERIFY(boxIn(item).top() < boxIn(goose).bottom());
     }
 
     // ------------------------------------------------------------ the rule pages
@@ -234,7 +203,7 @@ private slots:
         QVERIFY(lead && words);
         QVERIFY(lead->font().bold() && lead->font().italic());
         QVERIFY(!words->font().bold() && words->font().italic());
-        QVERIFY(boxOf(words).top() > boxOf(lead).top());
+        QVERIFY(boxIn(words).top() > boxIn(lead).top());
         QVERIFY(!rules.isEmpty());
         for (QLabel* r : rules)
             QVERIFY(r->font().bold() && !r->font().italic());
@@ -249,13 +218,13 @@ private slots:
             QVERIFY(b->styleSheet().isEmpty());   // the standard face
             QCOMPARE(b->font().pointSizeF(), 12.0);
             QVERIFY(b->font().bold() && b->font().italic());
-            QVERIFY(boxOf(b).left() > boxOf(picture).right());
+            QVERIFY(boxIn(b).left() > boxIn(picture).right());
         }
         // "вправи" at the right under the examples, "повернутися" lowest.
-        QVERIFY(boxOf(exercises).top() > boxOf(words).bottom());
-        QVERIFY(boxOf(exercises).right() > s->width() - 30);
-        QVERIFY(boxOf(back).top() > boxOf(exercises).bottom());
-        QVERIFY(boxOf(back).bottom() > boxOf(picture).bottom() - 60);
+        QVERIFY(boxIn(exercises).top() > boxIn(words).bottom());
+        QVERIFY(boxIn(exercises).right() > s->width() - 30);
+        QVERIFY(boxIn(back).top() > boxIn(exercises).bottom());
+        QVERIFY(boxIn(back).bottom() > boxIn(picture).bottom() - 60);
     }
 
     void theThirdRuleEndsOnALineOfItsOwn()
@@ -272,7 +241,7 @@ private slots:
         }
         QVERIFY(rule && end);
         QVERIFY(end->font().bold());
-        QVERIFY(boxOf(end).top() >= boxOf(rule).bottom());
+        QVERIFY(boxIn(end).top() >= boxIn(rule).bottom());
         // Two lines of the rule above it.
         const int line = QFontMetrics(rule->font()).lineSpacing();
         QVERIFY(rule->height() >= 2 * line && rule->height() < 3 * line);
@@ -478,7 +447,7 @@ private slots:
         // The two "правильно" of this block are navy.
         QCOMPARE(colourOf(verdict), QColor(right ? 0x000080 : 0xC00000));
         QVERIFY(verdict->font().bold() && verdict->font().italic());
-        QVERIFY(sameLine(check, verdict) && boxOf(verdict).left() > boxOf(check).left());
+        QVERIFY(sameLine(check, verdict) && boxIn(verdict).left() > boxIn(check).left());
         QVERIFY(!shown(verdict));
 
         click(check);
@@ -508,9 +477,9 @@ private slots:
             QCOMPARE(colourOf(half), QColor(0x400040));
             QCOMPARE(half->font().pointSizeF(), 12.0);
             QVERIFY(half->font().bold() && half->font().italic());
-            QVERIFY(boxOf(half).top() > boxOf(control(page, "Check4")).bottom());
+            QVERIFY(boxIn(half).top() > boxIn(control(page, "Check4")).bottom());
         }
-        QVERIFY(sameLine(left, rightHalf) && boxOf(left).right() < boxOf(rightHalf).left());
+        QVERIFY(sameLine(left, rightHalf) && boxIn(left).right() < boxIn(rightHalf).left());
 
         click(control(page, "Check1"));
         click(control(page, "Check3"));
@@ -589,8 +558,8 @@ private slots:
         auto* edit = control<QLineEdit>(page, box);
         QVERIFY(text && edit);
         QCOMPARE(text->text(), word);
-        QVERIFY(sameLine(text, edit) && boxOf(text).right() < boxOf(edit).left());
-        QVERIFY(sameLine(edit, control(page, right)) && boxOf(control(page, right)).left() > boxOf(edit).right());
+        QVERIFY(sameLine(text, edit) && boxIn(text).right() < boxIn(edit).left());
+        QVERIFY(sameLine(edit, control(page, right)) && boxIn(control(page, right)).left() > boxIn(edit).right());
         QVERIFY(edit->font().bold());
         for (const QString& d : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
             QCOMPARE(judge(thirdExercises, box, d, right, wrong), d == digit ? 1 : -1);
@@ -611,9 +580,9 @@ private slots:
             QWidget* rightWord = control(page, QStringLiteral("Label%1").arg(i + 7));
             QVERIFY(left && rightWord);
             QVERIFY(sameLine(left, rightWord));
-            QVERIFY(boxOf(rightWord).left() > boxOf(control(page, QStringLiteral("Text%1").arg(i - 4))).right());
+            QVERIFY(boxIn(rightWord).left() > boxIn(control(page, QStringLiteral("Text%1").arg(i - 4))).right());
             if (i > 5)
-                QVERIFY(boxOf(left).top() > boxOf(control(page, QStringLiteral("Label%1").arg(i - 1))).bottom());
+                QVERIFY(boxIn(left).top() > boxIn(control(page, QStringLiteral("Label%1").arg(i - 1))).bottom());
         }
     }
 
@@ -662,7 +631,7 @@ private slots:
         // The pair stands under its box.
         QWidget* edit = control(page, box);
         QWidget* pair = control(page, right);
-        QVERIFY(boxOf(pair).top() >= boxOf(edit).bottom() && qAbs(boxOf(pair).left() - boxOf(edit).left()) < 10);
+        QVERIFY(boxIn(pair).top() >= boxIn(edit).bottom() && qAbs(boxIn(pair).left() - boxIn(edit).left()) < 10);
     }
 
     // Fourteen lines: the frame, two column rules and eight row rules, the
@@ -676,7 +645,7 @@ private slots:
             auto* line = control<Line>(page, QStringLiteral("Line%1").arg(i));
             QVERIFY2(line, qPrintable(QStringLiteral("Line%1").arg(i)));
             if (line->width() > line->height())
-                rows.append(boxOf(line));
+                rows.append(boxIn(line));
         }
         QCOMPARE(rows.size(), 10);   // top and bottom, and eight rules between rows
         std::sort(rows.begin(), rows.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
@@ -693,7 +662,7 @@ private slots:
         }
         for (QLabel* head : heads) {
             QVERIFY(head && head->font().bold());
-            QVERIFY(boxOf(head).top() > rows[0].top() && boxOf(head).bottom() < rows[1].top());
+            QVERIFY(boxIn(head).top() > rows[0].top() && boxIn(head).bottom() < rows[1].top());
         }
 
         auto* thin = control<QLabel>(page, "Label24");
@@ -701,21 +670,21 @@ private slots:
         QCOMPARE(thin->text(), QStringLiteral("Label24"));
         QCOMPARE(thin->height(), 1);
         QVERIFY(thin->autoFillBackground());
-        QVERIFY(boxOf(thin).top() > boxOf(heads[0]).bottom());
-        QVERIFY(rows[1].top() - boxOf(thin).bottom() <= 10);
+        QVERIFY(boxIn(thin).top() > boxIn(heads[0]).bottom());
+        QVERIFY(rows[1].top() - boxIn(thin).bottom() <= 10);
 
         // Each word on its row, between two rules, with both boxes.
         const char* words[] = {"велич", "живучість", "відстань", "далеч", "деталь", "медаль", "річ", "лань"};
         for (int i = 0; i < 8; ++i) {
             QLabel* word = nullptr;
             for (QLabel* l : page->findChildren<QLabel*>())
-                if (l->text() == QString::fromUtf8(words[i]) && boxOf(l).top() > rows[1].top())
+                if (l->text() == QString::fromUtf8(words[i]) && boxIn(l).top() > rows[1].top())
                     word = l;
             QVERIFY2(word, words[i]);
-            QVERIFY(boxOf(word).top() > rows[i + 1].top() && boxOf(word).bottom() < rows[i + 2].top());
+            QVERIFY(boxIn(word).top() > rows[i + 1].top() && boxIn(word).bottom() < rows[i + 2].top());
             for (int b : {15 + 2 * i, 16 + 2 * i}) {
                 QWidget* box = control(page, QStringLiteral("Text%1").arg(b));
-                QVERIFY(boxOf(box).top() > rows[i + 1].top() && boxOf(box).bottom() < rows[i + 2].top());
+                QVERIFY(boxIn(box).top() > rows[i + 1].top() && boxIn(box).bottom() < rows[i + 2].top());
             }
         }
     }
@@ -763,12 +732,12 @@ private slots:
         QVERIFY(edit->font().bold());
         QLabel* before = nullptr;
         for (QLabel* l : page->findChildren<QLabel*>())
-            if (l->text().endsWith(noun) && sameLine(l, edit) && boxOf(l).right() < boxOf(edit).left()
-                && boxOf(edit).left() - boxOf(l).right() < 15)
+            if (l->text().endsWith(noun) && sameLine(l, edit) && boxIn(l).right() < boxIn(edit).left()
+                && boxIn(edit).left() - boxIn(l).right() < 15)
                 before = l;
         QVERIFY(before);
         QWidget* pair = control(page, right);
-        QVERIFY(boxOf(pair).top() > boxOf(edit).bottom());
+        QVERIFY(boxIn(pair).top() > boxIn(edit).bottom());
         QCOMPARE(judge(thirdExercises, box, answer, right, wrong), isRight ? 1 : -1);
     }
 
@@ -778,10 +747,10 @@ private slots:
         QVERIFY(page);
         QWidget* first = control(page, "p41");
         for (const char* name : {"p42", "p43", "p44", "p45", "n45"})
-            QCOMPARE(boxOf(control(page, name)).left(), boxOf(first).left());
+            QCOMPARE(boxIn(control(page, name)).left(), boxIn(first).left());
         for (int i = 1; i <= 4; ++i) {
             QWidget* pair = control(page, QStringLiteral("p4%1").arg(i));
-            QVERIFY(boxOf(pair).right() < boxOf(control(page, QStringLiteral("Text%1").arg(30 + i))).left());
+            QVERIFY(boxIn(pair).right() < boxIn(control(page, QStringLiteral("Text%1").arg(30 + i))).left());
         }
         // The fifth sentence: its credit runs on to a line of its own, and
         // the two pairs stand side by side on the line after it.
@@ -791,12 +760,12 @@ private slots:
                 creditEnd = l;
         QVERIFY(creditEnd);
         QWidget* box36 = control(page, "Text36");
-        QVERIFY(boxOf(creditEnd).top() >= boxOf(box36).bottom() - 2);
+        QVERIFY(boxIn(creditEnd).top() >= boxIn(box36).bottom() - 2);
         QWidget* p45 = control(page, "p45");
         QWidget* p46 = control(page, "p46");
-        QVERIFY(sameLine(p45, p46) && boxOf(p46).left() > boxOf(p45).right());
+        QVERIFY(sameLine(p45, p46) && boxIn(p46).left() > boxIn(p45).right());
         QVERIFY(sameLine(p46, control(page, "n46")));
-        QVERIFY(boxOf(p45).top() >= boxOf(creditEnd).bottom());
+        QVERIFY(boxIn(p45).top() >= boxIn(creditEnd).bottom());
         QVERIFY(sameLine(control(page, "Label43"), control(page, "Text35")));
     }
 
@@ -872,8 +841,8 @@ private slots:
                 text = l;
         QWidget* edit = control(page, box);
         QVERIFY(text && edit);
-        QVERIFY(sameLine(text, edit) && boxOf(text).right() < boxOf(edit).left());
-        QVERIFY(sameLine(edit, control(page, right)) && boxOf(control(page, right)).left() > boxOf(edit).right());
+        QVERIFY(sameLine(text, edit) && boxIn(text).right() < boxIn(edit).left());
+        QVERIFY(sameLine(edit, control(page, right)) && boxIn(control(page, right)).left() > boxIn(edit).right());
         // The last box alone is in the regular font.
         QCOMPARE(edit->font().bold(), box != "Text41");
         QVERIFY(!edit->font().italic());
@@ -895,7 +864,7 @@ private slots:
         QCOMPARE(saying->font().pointSizeF(), 12.0);
         QVERIFY(saying->font().bold() && saying->font().italic());
         QVERIFY(!shown(saying));
-        QVERIFY(boxOf(saying).top() > boxOf(box).bottom());
+        QVERIFY(boxIn(saying).top() > boxIn(box).bottom());
         // Two lines.
         const int line = QFontMetrics(saying->font()).lineSpacing();
         QVERIFY(saying->height() >= 2 * line && saying->height() < 3 * line);
@@ -1022,10 +991,10 @@ private slots:
         QVERIFY(edit && edit->font().bold());
         QLabel* text = nullptr;
         for (QLabel* l : page->findChildren<QLabel*>())
-            if (l->text() == word && sameLine(l, edit) && boxOf(l).right() < boxOf(edit).left())
+            if (l->text() == word && sameLine(l, edit) && boxIn(l).right() < boxIn(edit).left())
                 text = l;
         QVERIFY(text);
-        QVERIFY(sameLine(edit, control(page, right)) && boxOf(control(page, right)).left() > boxOf(edit).right());
+        QVERIFY(sameLine(edit, control(page, right)) && boxIn(control(page, right)).left() > boxIn(edit).right());
         QCOMPARE(judge(fourthExercises, box, answer, right, wrong), isRight ? 1 : -1);
     }
 
@@ -1037,7 +1006,7 @@ private slots:
         for (int i = 2; i <= 5; ++i) {
             QWidget* left = control(page, QStringLiteral("Text%1").arg(i));
             QWidget* rightBox = control(page, QStringLiteral("Text%1").arg(i + 4));
-            QVERIFY(sameLine(left, rightBox) && boxOf(rightBox).left() > boxOf(control(page, QStringLiteral("p3%1").arg(i - 1))).right());
+            QVERIFY(sameLine(left, rightBox) && boxIn(rightBox).left() > boxIn(control(page, QStringLiteral("p3%1").arg(i - 1))).right());
         }
     }
 

@@ -401,10 +401,8 @@ bool darkNear(const QImage& image, QPoint at)
 
 } // namespace
 
-class TestVocabulary : public QObject {
+class TestVocabulary : public Pages {
     Q_OBJECT
-
-    std::unique_ptr<ScreenRegistry> registry;
 
     Screen* open(const char* name, Catalogue::Definition definition)
     {
@@ -419,14 +417,6 @@ class TestVocabulary : public QObject {
     static QColor colourOf(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
-
-    void cleanup() { registry.reset(); }
-
     // ------------------------------------------------------------ looks and fonts
 
     void aBlockHasItsOwnLook_data()

@@ -1,6 +1,7 @@
 // Names of living beings and of things: the lesson "істоти і неістоти" and
 // its exercise page.
 #include "categories.h"
+#include "lesson_text.h"
 
 using namespace page;
 
@@ -9,10 +10,8 @@ namespace categories {
 namespace {
 
 // The lesson's text styles.
-const Style body{font::regular, colour::black};
 const Style strong{font::bold, colour::black};
 const Style term{font::bold, colour::darkRed};
-const Style example{font::italic, colour::black};
 const Style question{font::corsiva, colour::black};
 
 // A piece of a lesson line: one label that keeps to one line.

@@ -1,6 +1,7 @@
 // Morphological features: the lesson "морфологічні ознаки", which defines the
 // noun and names its categories, and its exercise page.
 #include "categories.h"
+#include "lesson_text.h"
 
 using namespace page;
 
@@ -11,16 +12,11 @@ namespace {
 const std::string pageHeading = "іменник (морфологічні ознаки)";
 
 // The lesson's text styles.
-const Style body{font::regular, colour::black};
-const Style example{font::italic, colour::black};
 const Style rule{font::bold, colour::darkRed};
 const Style gender{font::bold, colour::black};
 const Style forExample{font::boldItalic, colour::black};
 const Style lead{{Family::Corsiva, 15.75, true, true}, colour::darkRed};
 const Style question{{Family::Corsiva, 14.25, true, true}, colour::black};
-
-Run text(std::string words) { return run(body, std::move(words)); }
-Run eg(std::string words) { return run(example, std::move(words)); }
 
 // "Наприклад:" and the examples after it, on a line of their own.
 Node examples(std::string words)

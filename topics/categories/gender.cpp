@@ -1,5 +1,6 @@
 // Gender: the lesson "рід" and its exercise page.
 #include "categories.h"
+#include "lesson_text.h"
 
 using namespace page;
 
@@ -8,15 +9,10 @@ namespace categories {
 namespace {
 
 // The lesson's text styles.
-const Style body{font::regular, colour::black};
-const Style example{font::italic, colour::black};
 const Style term{font::boldItalic, colour::darkRed};
 const Style plainTerm{font::boldItalic, colour::black};
 const Style warning{font::bold.at(12), colour::darkRed};
 const Style heading{font::bold, colour::darkRed};
-
-Run text(std::string words) { return run(body, std::move(words)); }
-Run eg(std::string words) { return run(example, std::move(words)); }
 
 // A gender name and its examples, on a line of their own, set in from the text.
 Paragraph genderLine(const char* gender, const char* examples, int above)

@@ -1,5 +1,6 @@
 // Common and proper names: the lesson "загальна і власна назва" and its exercise page.
 #include "categories.h"
+#include "lesson_text.h"
 
 using namespace page;
 
@@ -9,13 +10,9 @@ namespace {
 
 // ---------------------------------------------------------------- the lesson
 
-const Style body{font::regular, colour::black};
 const Style term{font::bold, colour::darkRed};
 const Style strong{font::bold, colour::black};
-const Style example{font::italic, colour::black};
 const Style forExample{font::boldItalic, colour::black};
-
-Run text(std::string words) { return run(body, std::move(words)); }
 
 // "Наприклад:" and the examples after it.
 Node examples(std::string words)

@@ -1,6 +1,7 @@
 // Number: the lesson "число", its two pages on the nouns that have only one
 // number, and its exercise page.
 #include "categories.h"
+#include "lesson_text.h"
 
 using namespace page;
 
@@ -11,14 +12,10 @@ namespace {
 const std::string pageHeading = "іменник (число)";
 
 // The lessons' text styles.
-const Style body{font::regular, colour::black};
-const Style example{font::italic, colour::black};
 const Style forExample{font::boldItalic, colour::black};
 const Style term{font::bold, colour::darkRed};
 const Style strong{font::bold, colour::black};
 const Style linkStyle{font::bold, colour::darkBlue};
-
-Run text(std::string words) { return run(body, std::move(words)); }
 
 // "Наприклад:" and its examples beside it; the examples wrap under themselves.
 Node examples(std::string words)

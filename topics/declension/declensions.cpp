@@ -6,6 +6,7 @@
 // Latin throughout. The first four option rows have a Cyrillic "І", "ІІ",
 // "ІІІ" beside a Latin "IV"; the last three are Latin throughout.
 #include "declension.h"
+#include "item_rows.h"
 
 using namespace page;
 
@@ -232,14 +233,6 @@ constexpr GenitiveRow genitiveRows[] = {
     {"Шарпей", "Combo24", "шарпея", "шарпею", 0, "p56", "n56"},
     {"Кубик", "Combo25", "кубика", "кубику", 0, "p57", "n57"},
 };
-
-// Item rows stand under the block title, right of the pencils.
-constexpr int bodyIndent = 855;
-
-Node indented(Node node)
-{
-    return row({std::move(node)}, {.indent = bodyIndent, .top = 60});
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The first and the second declension: the two sub-pages the declensions
 // lesson opens with its links, and the exercise page of each.
 #include "declension.h"
+#include "item_rows.h"
 
 using namespace page;
 
@@ -164,14 +165,6 @@ const Style plain{font::regular};
 const Style sampleHead{font::boldItalic};
 const Style sampleWords{font::italic};
 const Button pageButton{.face = face::paleYellow, .height = 495};
-
-// Item rows stand under the block title, right of the pencils.
-constexpr int bodyIndent = 855;
-
-Node indented(Node node)
-{
-    return row({std::move(node)}, {.indent = bodyIndent, .top = 60});
-}
 
 Node wordLabel(std::string text)
 {

@@ -1,6 +1,7 @@
 // Patronymics: the lesson on how men's and women's patronymics are formed
 // and declined, and its exercise page.
 #include "formation_spelling.h"
+#include "typed_items.h"
 
 using namespace page;
 
@@ -96,20 +97,12 @@ Node lowerPart()
 
 // ---------------------------------------------------------------- the exercise page
 
-const Style prompt{font::regular, colour::black};
 const Style columnHead{font::bold, colour::black};
 
 // Item rows stand under the block title, right of the pencils.
 constexpr int bodyIndent = 855;
 
-struct Item {
-    const char* box;
-    const char* prompt;
-    const char* key;
-    const char* right;
-    const char* wrong;
-    std::optional<Colour> rightColour = {};
-};
+using Item = TypedItem;
 
 // A box with its verdict pair directly under it.
 Node boxOverPair(const Item& item, int width)

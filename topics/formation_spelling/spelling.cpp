@@ -1,5 +1,6 @@
 // The spelling hub "правопис" and the lesson on suffixes with its exercise page.
 #include "formation_spelling.h"
+#include "typed_items.h"
 
 using namespace page;
 
@@ -95,16 +96,7 @@ Node tableThree()
 
 // ---------------------------------------------------------------- the exercise page
 
-const Style prompt{font::regular, colour::black};
-
-struct TypedRow {
-    const char* box;
-    const char* prompt;
-    const char* key;
-    const char* right;
-    const char* wrong;
-    std::optional<Colour> rightColour = {};
-};
+using TypedRow = TypedItem;
 
 // One row of a block of typed items: the prompt, the box, its verdict pair.
 std::vector<Node> typedCells(const TypedRow& r)
