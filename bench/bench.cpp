@@ -102,8 +102,8 @@ int everyScreen(int argc, char* argv[])
     // One after another, each painted before the next opens, as a pupil opens them.
     for (const QString& name : registry.catalogue().names()) {
         registry.show(name);
-        if (Screen* screen = registry.live(name))
-            QTest::qWaitForWindowExposed(screen);
+        if (Screen* screen = registry.live(name); screen && !QTest::qWaitForWindowExposed(screen))
+            std::printf("%s did not come up\n", qPrintable(name));
         QCoreApplication::processEvents();
     }
     int live = 0;
