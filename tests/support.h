@@ -143,6 +143,37 @@ inline void closeBox(QWidget* screen)
     QCoreApplication::processEvents();
 }
 
+// Brings a window to the front with the keyboard on it; false where it does
+// not come.
+inline bool activated(QWidget* window)
+{
+    if (!window)
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The names of the controls the focus stands on as Tab walks on from where it
+// is now: `count` of them, the first where it starts. An editable list counts
+// as itself where its text field has the focus. Where nothing has the focus
+// the walk ends with "(no focus)".
+inline QStringList tabWalk(int count)
+{
+    QStringList walked;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) {
+            walked << QStringLiteral("(no focus)");
+            break;
+        }
+        if (qobject_cast<QComboBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        walked << focus->objectName();
+        key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return walked;
+}
+
 // Where a widget stands in its window.
 inline QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
 inline int leftOf(QWidget* w) { return boxIn(w).left(); }

@@ -169,16 +169,8 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QStringList, order);
         QFETCH(bool, round);
-        Screen* s = open(screen);
-        s->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s));
-        QStringList walked;
-        for (int i = 0; i <= order.size(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            walked << focus->objectName();
-            key(focus, Qt::Key_Tab);
-        }
+        QVERIFY(activated(open(screen)));
+        const QStringList walked = tabWalk(order.size() + 1);
         QCOMPARE(walked.mid(0, order.size()), order);
         if (round)
             QCOMPARE(walked.last(), order.first());

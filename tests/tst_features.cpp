@@ -239,16 +239,8 @@ private slots:
 
     void theLessonsTabOrder()
     {
-        Screen* screen = open(lesson);
-        QVERIFY(screen);
-        screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen));
-        QStringList walked;
-        for (int i = 0; i < 4; ++i) {
-            walked << QApplication::focusWidget()->objectName();
-            key(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walked, (QStringList{"Command3", "Command2", "Command1", "Command3"}));
+        QVERIFY(activated(open(lesson)));
+        QCOMPARE(tabWalk(4), (QStringList{"Command3", "Command2", "Command1", "Command3"}));
     }
 
     // ---------------------------------------------------------------- the exercise page at the start

@@ -337,17 +337,9 @@ private slots:
         registry->show(page);
         QWidget* s = screen(page);
         QVERIFY(QTest::qWaitForWindowActive(s));
-        for (int i = 0; i < order.size(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            // An editable list takes the focus in its text field.
-            if (qobject_cast<QComboBox*>(focus->parentWidget()))
-                focus = focus->parentWidget();
-            QCOMPARE(focus->objectName(), order[i]);
-            key(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QWidget* wrapped = QApplication::focusWidget();
-        QCOMPARE(wrapped ? wrapped->objectName() : QString(), order.first());
+        const QStringList walked = tabWalk(order.size() + 1);
+        QCOMPARE(walked.mid(0, order.size()), order);
+        QCOMPARE(walked.last(), order.first());   // and round again
     }
 
     void buttons_data()

@@ -403,14 +403,9 @@ private slots:
         QFETCH(QStringList, order);
         Screen* s = open(page);
         QVERIFY(QTest::qWaitForWindowActive(s));
-        for (int i = 0; i < order.size(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            QCOMPARE(focus->objectName(), order[i]);
-            key(focus, Qt::Key_Tab);
-        }
-        QWidget* wrapped = QApplication::focusWidget();
-        QCOMPARE(wrapped ? wrapped->objectName() : QString(), order.first());
+        const QStringList walked = tabWalk(order.size() + 1);
+        QCOMPARE(walked.mid(0, order.size()), order);
+        QCOMPARE(walked.last(), order.first());   // and round again
     }
 
     // ------------------------------------------------------------ ІІІ: block 1
