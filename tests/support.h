@@ -156,7 +156,7 @@ inline bool activated(QWidget* window)
 // The names of the controls the focus stands on as Tab walks on from where it
 // is now: `count` of them, the first where it starts. An editable list counts
 // as itself where its text field has the focus. Where nothing has the focus
-// the walk ends with "(no focus)".
+// the rest of the walk reads "(no focus)".
 inline QStringList tabWalk(int count)
 {
     QStringList walked;
@@ -164,7 +164,7 @@ inline QStringList tabWalk(int count)
         QWidget* focus = QApplication::focusWidget();
         if (!focus) {
             walked << QStringLiteral("(no focus)");
-            break;
+            continue;
         }
         if (qobject_cast<QComboBox*>(focus->parentWidget()))
             focus = focus->parentWidget();
@@ -397,6 +397,29 @@ protected:
                 seen << name;
         }
         return seen;
+    }
+
+    // Those of these screens that are not as expected, each named with what
+    // it should be, joined by commas; empty where all are: the ones in
+    // `visible` on view, the ones in `absent` not made yet, the rest made and
+    // hidden.
+    QString offStates(const QStringList& screens, const QStringList& visible,
+                          const QStringList& absent = {}) const
+    {
+        QStringList off;
+        for (const QString& name : screens) {
+            const ScreenRegistry::State now = registry->state(name);
+            if (visible.contains(name)) {
+                if (now != ScreenRegistry::State::Visible)
+                    off << name + " visible";
+            } else if (absent.contains(name)) {
+                if (now != ScreenRegistry::State::None)
+                    off << name + " not created";
+            } else if (now != ScreenRegistry::State::Hidden) {
+                off << name + " hidden";
+            }
+        }
+        return off.join(QStringLiteral(", "));
     }
 
     // The verdict labels of a page that can be seen, by name, sorted.

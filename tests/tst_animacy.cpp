@@ -755,15 +755,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         click(b);
-        for (const QString& name : {lesson, exercises, QStringLiteral("vlasn_n"), QStringLiteral("zmist")}) {
-            const ScreenRegistry::State state = registry->state(name);
-            if (visible.contains(name))
-                QVERIFY2(state == ScreenRegistry::State::Visible, qPrintable(name + " visible"));
-            else if (absent.contains(name))
-                QVERIFY2(state == ScreenRegistry::State::None, qPrintable(name + " not created"));
-            else
-                QVERIFY2(state == ScreenRegistry::State::Hidden, qPrintable(name + " hidden"));
-        }
+        QCOMPARE(offStates({lesson, exercises, QStringLiteral("vlasn_n"), QStringLiteral("zmist")}, visible, absent), QString());
     }
 
     // The buttons show the next screen before they hide their own page.

@@ -494,10 +494,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         click(b);
-        for (const QString& name : visible)
-            QVERIFY2(state(name) == ScreenRegistry::State::Visible, qPrintable(name + " visible"));
-        for (const QString& name : hidden)
-            QVERIFY2(state(name) == ScreenRegistry::State::Hidden, qPrintable(name + " hidden"));
+        QCOMPARE(offStates(visible + hidden, visible), QString());
     }
 
     // The contents entry opens the lesson; another entry hides it while the

@@ -351,10 +351,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         click(b);
-        for (const QString& name : visible)
-            QCOMPARE(state(name), ScreenRegistry::State::Visible);
-        for (const QString& name : hidden)
-            QCOMPARE(state(name), ScreenRegistry::State::Hidden);
+        QCOMPARE(offStates(visible + hidden, visible), QString());
     }
 
     // ---------------------------------------------------------------- the exercise page at the start

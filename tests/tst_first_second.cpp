@@ -140,10 +140,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         click(b);
-        for (const QString& name : visible)
-            QCOMPARE(state(name), State::Visible);
-        for (const QString& name : hidden)
-            QCOMPARE(state(name), State::Hidden);
+        QCOMPARE(offStates(visible + hidden, visible), QString());
     }
 
     // No button of these pages answers Esc.

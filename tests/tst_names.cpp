@@ -228,14 +228,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         click(b);
-        for (const QString& name : {lesson, exercises, QStringLiteral("rid_im"), QStringLiteral("zmist")}) {
-            if (visible.contains(name))
-                QVERIFY2(state(name) == State::Visible, qPrintable(name + " visible"));
-            else if (absent.contains(name))
-                QVERIFY2(state(name) == State::None, qPrintable(name + " not created"));
-            else
-                QVERIFY2(state(name) == State::Hidden, qPrintable(name + " hidden"));
-        }
+        QCOMPARE(offStates({lesson, exercises, QStringLiteral("rid_im"), QStringLiteral("zmist")}, visible, absent), QString());
     }
 
     void buttonFaces_data()

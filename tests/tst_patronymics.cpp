@@ -189,8 +189,7 @@ private slots:
         QCOMPARE(b->styleSheet().contains(QLatin1String("#ffffc0")), graphical);
         QCOMPARE(b->styleSheet().isEmpty(), !graphical);
         click(b);
-        for (const QString& name : {QStringLiteral("prav"), lesson, exercises})
-            QCOMPARE(state(name), visible.contains(name) ? State::Visible : State::Hidden);
+        QCOMPARE(offStates({QStringLiteral("prav"), lesson, exercises}, visible), QString());
         QCOMPARE(state("zmist"), State::None);
     }
 
