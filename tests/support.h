@@ -339,6 +339,15 @@ protected:
         return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
     }
 
+    // Opens a screen and says what is wrong with it as made: "not on view"
+    // where it does not come up, else the problems it reports, joined by
+    // "; "; empty where there are none.
+    QString problemsOpening(const QString& name)
+    {
+        Screen* s = open(name);
+        return s ? s->problems().join(QStringLiteral("; ")) : QStringLiteral("not on view");
+    }
+
     // A page as the pupil reaches it the first time: a button of the screen
     // before it, pressed; after that, the page as it is.
     Screen* reachedBy(const QString& from, const QString& button, const QString& name)

@@ -134,9 +134,8 @@ private slots:
         QFETCH(int, max);
         QFETCH(QString, heading);
         QFETCH(QColor, colour);
-        Screen* screen = open(name);
-        QVERIFY(screen);
-        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* screen = this->screen(name);
         QCOMPARE(screen->size(), client);
         auto* content = control<ContentFrame>(screen, "Frame1");
         QVERIFY(content);

@@ -64,9 +64,8 @@ private slots:
         QFETCH(int, max);
         QFETCH(QString, picture);
         QFETCH(QSize, pictureSize);
-        Screen* screen = open(name);
-        QVERIFY(screen);
-        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* screen = this->screen(name);
         QCOMPARE(screen->size(), client);
         QCOMPARE(this->frame(name)->size(), frame);
         QCOMPARE(get<QScrollBar>(name, "VScroll1")->maximum(), max);

@@ -118,9 +118,8 @@ private slots:
     void windows()
     {
         // Twips over 15: 9300 x 6675 and 9255 x 6735; 10620 x 7995 and 10335 x 24420.
-        Screen* s = open(lesson);
-        QVERIFY(s);
-        QVERIFY2(s->problems().isEmpty(), qPrintable(s->problems().join("; ")));
+        QCOMPARE(problemsOpening(lesson), QString());
+        Screen* s = this->screen(lesson);
         QCOMPARE(s->size(), QSize(620, 445));
         QCOMPARE(control(s, "Frame1")->size(), QSize(617, 449));
         QVERIFY(!s->findChild<QScrollBar*>());

@@ -86,9 +86,8 @@ private slots:
 
     void windows()
     {
-        Screen* topic = open(lesson);
-        QVERIFY(topic);
-        QVERIFY2(topic->problems().isEmpty(), qPrintable(topic->problems().join("; ")));
+        QCOMPARE(problemsOpening(lesson), QString());
+        Screen* topic = this->screen(lesson);
         // Twips over 15: 9600 x 6840 with the frame over all of it, and the
         // picture 1815 x 2415; no scroll bar, no button bar.
         QCOMPARE(topic->size(), QSize(640, 456));
@@ -97,9 +96,8 @@ private slots:
         QVERIFY(!topic->findChild<QScrollBar*>());
         QVERIFY(!control(topic, "Frame2"));
 
-        Screen* exercise = open(exercises);
-        QVERIFY(exercise);
-        QVERIFY2(exercise->problems().isEmpty(), qPrintable(exercise->problems().join("; ")));
+        QCOMPARE(problemsOpening(exercises), QString());
+        Screen* exercise = this->screen(exercises);
         // 11070 x 7905 on white; the frame 10815 x 14895; Max 6300.
         QCOMPARE(exercise->size(), QSize(738, 527));
         QCOMPARE(exercise->palette().color(QPalette::Window), QColor(Qt::white));

@@ -151,9 +151,8 @@ private slots:
 
     void theLessonScrollsByItsOwnBar()
     {
-        Screen* s = open(lesson);
-        QVERIFY(s);
-        QVERIFY2(s->problems().isEmpty(), qPrintable(s->problems().join("; ")));
+        QCOMPARE(problemsOpening(lesson), QString());
+        Screen* s = this->screen(lesson);
         QCOMPARE(s->size(), QSize(628, 455));
         QWidget* frame = control(s, "Frame1");
         QVERIFY(frame);

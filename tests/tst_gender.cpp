@@ -99,9 +99,8 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QSize, frame);
         QFETCH(int, max);
-        Screen* screen = open(name);
-        QVERIFY(screen);
-        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* screen = this->screen(name);
         QCOMPARE(screen->size(), client);
         QCOMPARE(control(screen, "Frame1")->size(), frame);
         QCOMPARE(control<QScrollBar>(screen, "VScroll1")->maximum(), max);

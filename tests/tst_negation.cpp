@@ -81,9 +81,8 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(QString, picture);
         QFETCH(QSize, pictureSize);
-        Screen* screen = open(name);
-        QVERIFY(screen);
-        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* screen = this->screen(name);
         QCOMPARE(screen->size(), client);
         QWidget* content = get(name, "Frame1");
         QCOMPARE(content->size(), frame);

@@ -142,9 +142,8 @@ private slots:
         QFETCH(QSize, frame);
         QFETCH(QColor, colour);
         QFETCH(int, max);
-        Screen* screen = open(name);
-        QVERIFY(screen);
-        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* screen = this->screen(name);
         QCOMPARE(screen->size(), client);
         auto* content = control<ContentFrame>(screen, "Frame1");
         QVERIFY(content);

@@ -63,9 +63,8 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QRect, frame);
         QFETCH(int, max);
-        Screen* screen = open(name);
-        QVERIFY(screen);
-        QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* screen = this->screen(name);
         QCOMPARE(screen->size(), client);
         QWidget* content = control(screen, "Frame1");
         QCOMPARE(content->geometry(), frame);

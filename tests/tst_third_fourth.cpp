@@ -92,9 +92,8 @@ private slots:
         QFETCH(QRect, frame);
         QFETCH(int, max);
         QFETCH(QString, heading);
-        Screen* s = open(name);
-        QVERIFY(s);
-        QVERIFY2(s->problems().isEmpty(), qPrintable(s->problems().join("; ")));
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* s = this->screen(name);
         QCOMPARE(s->size(), client);
         auto* content = control<ContentFrame>(s, "Frame1");
         QVERIFY(content);
