@@ -113,8 +113,7 @@ private slots:
     {
         for (const QString& name : {lesson, exercises}) {
             Screen* screen = open(name);
-            screen->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(screen));
+            QVERIFY(activated(screen));
             QTest::keyClick(screen, Qt::Key_Escape);
             QCOMPARE(state(name), State::Visible);
         }

@@ -166,8 +166,7 @@ private slots:
         QVERIFY(page());
         for (const QString& name : {exercises, lesson}) {
             Screen* s = screen(name);
-            s->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(s));
+            QVERIFY(activated(s));
             key(QApplication::focusWidget() ? QApplication::focusWidget() : s, Qt::Key_Escape);
             QCOMPARE(state(lesson), ScreenRegistry::State::Visible);
             QCOMPARE(state(exercises), ScreenRegistry::State::Visible);

@@ -227,8 +227,7 @@ private slots:
         QFETCH(QString, shows);
         Screen* screen = open(lesson);
         QVERIFY(screen);
-        screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QVERIFY(activated(screen));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(state(shows), State::Visible);

@@ -152,8 +152,7 @@ private slots:
         click(control(screen("I_v"), "Command2"));
         for (const QString& name : {"I_v", "I_v_vpr", "II_v", "II_v_vpr"}) {
             QWidget* s = screen(name);
-            s->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(s));
+            QVERIFY(activated(s));
             key(QApplication::focusWidget() ? QApplication::focusWidget() : s, Qt::Key_Escape);
         }
         for (const QString& name : {"vidmina", "I_v", "I_v_vpr", "II_v", "II_v_vpr"})

@@ -510,8 +510,7 @@ private slots:
         registry->show(lesson);
         Screen* s = open(screen);
         QVERIFY(s);
-        s->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s));
+        QVERIFY(activated(s));
         key(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(state(screen), State::Visible);
         QCOMPARE(state(lesson), State::Visible);

@@ -235,8 +235,7 @@ private slots:
     {
         Screen* screen = open();
         QVERIFY(screen);
-        screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QVERIFY(activated(screen));
         QCOMPARE(QApplication::focusWidget(), bar());
         key(bar(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(screen, "Command1"));
@@ -276,8 +275,7 @@ private slots:
     {
         Screen* screen = open();
         QVERIFY(screen);
-        screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QVERIFY(activated(screen));
         key(QApplication::focusWidget(), Qt::Key_Escape);
         key(control(screen, "Command1"), Qt::Key_Escape);
         QCOMPARE(registry->state(name), State::Visible);

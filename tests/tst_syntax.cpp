@@ -64,8 +64,7 @@ private slots:
     {
         QWidget* page = open(lesson);
         QVERIFY(page);
-        page->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(page));
+        QVERIFY(activated(page));
         auto* exercisesButton = get<QAbstractButton>(lesson, "Command2");
         auto* contents = get<QAbstractButton>(lesson, "Command1");
         QCOMPARE(exercisesButton->text(), QStringLiteral("вправи"));
@@ -524,8 +523,7 @@ private slots:
         } while (w && w != first);
         QCOMPARE(chain, expected);
 
-        page->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(page));
+        QVERIFY(activated(page));
         QCOMPARE(QApplication::focusWidget(), first);
         key(first, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(0)"));

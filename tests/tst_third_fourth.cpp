@@ -342,8 +342,7 @@ private slots:
         QFETCH(QString, page);
         QVERIFY(page.startsWith("III") ? thirdPage() : fourthPage());
         Screen* s = screen(page);
-        s->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s));
+        QVERIFY(activated(s));
         key(QApplication::focusWidget() ? QApplication::focusWidget() : s, Qt::Key_Escape);
         for (const QString& name : {QStringLiteral("vidmina"), page.startsWith("III") ? third : fourth,
                                     page.startsWith("III") ? thirdExercises : fourthExercises})
