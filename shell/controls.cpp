@@ -451,12 +451,36 @@ QRect WrappingCheckBox::captionRect(int width) const
 
 int WrappingCheckBox::heightForWidth(int width) const
 {
-    const QRect caption = captionRect(qMin(width, maximumWidth()));
-    const int textHeight = fontMetrics().boundingRect(caption.adjusted(0, 0, 0, 100000), Qt::TextWordWrap, text()).height();
+    width = qMin(width, maximumWidth());
+    Measures& m = m_measures;
+    if (m.text != text() || m.font != font() || m.style != style()) {
+        m.text = text();
+        m.font = font();
+        m.style = style();
+        m.heights.clear();
+        m.wrap.reset();
+    }
+    for (const auto& [known, height] : m.heights) {
+        if (known == width)
+            return height;
+    }
+    const QRect caption = captionRect(width);
+    int textHeight = 0;
+    if (WrapMeasure::serves(m.text, Qt::TextWordWrap)) {
+        if (!m.wrap)
+            m.wrap = {new WrapMeasure(m.text, m.font, Qt::TextWordWrap), [](WrapMeasure* w) { delete w; }};
+        textHeight = m.wrap->boundingRect(caption.width()).height();
+    } else {
+        textHeight = fontMetrics().boundingRect(caption.adjusted(0, 0, 0, 100000), Qt::TextWordWrap, m.text).height();
+    }
     QStyleOptionButton option;
     initStyleOption(&option);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this);
-    return qMax(indicator, textHeight) + 2;
+    const int height = qMax(indicator, textHeight) + 2;
+    if (m.heights.size() >= 8)
+        m.heights.erase(m.heights.begin());
+    m.heights.emplace_back(width, height);
+    return height;
 }
 
 QSize WrappingCheckBox::sizeHint() const

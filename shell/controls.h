@@ -177,6 +177,16 @@ protected:
 private:
     // Where the caption stands within a box of that width.
     QRect captionRect(int width) const;
+
+    // The caption's heights by width, kept while its text, font and style stay.
+    struct Measures {
+        QString text;
+        QFont font;
+        const QStyle* style = nullptr;
+        std::vector<std::pair<int, int>> heights;
+        std::unique_ptr<WrapMeasure, void (*)(WrapMeasure*)> wrap{nullptr, nullptr};
+    };
+    mutable Measures m_measures;
 };
 
 // An editable drop-down list whose choice is made from its list only.
