@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -170,6 +171,166 @@ private:
     std::vector<std::pair<int, QRect>> m_known;
 };
 
+// The sizes that a text document gives a rich text of one paragraph, laid
+// out as a label lays out its text, for any number of widths: the paragraph
+// is shaped once and only broken into lines anew for each width. A label
+// paints its text from it too, so that its text is never laid out twice.
+class RichMeasure {
+public:
+    RichMeasure(const QString& text, const QList<QTextLayout::FormatRange>& formats, const QTextOption& option,
+                const QFont& font)
+        : m_font(font)
+        , m_option(option)
+    {
+        m_layout.setText(text);
+        m_layout.setFont(font);
+        m_layout.setFormats(formats);
+        m_option.setTextDirection(Qt::LeftToRight);
+        m_layout.setCacheEnabled(true);
+    }
+
+    RichMeasure(const QTextDocument& document, const QFont& font)
+        : RichMeasure(document.firstBlock().text(), document.firstBlock().textFormats(), document.defaultTextOption(),
+                      font)
+    {
+    }
+
+    // Whether a paragraph of that text is one that this lays out as a document would.
+    static bool serves(const QString& text)
+    {
+        if (text.isEmpty())
+            return false;
+        for (const QChar c : text) {
+            if (c == QChar::ObjectReplacementCharacter || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+                || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator
+                || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the document is one that this lays out as the document itself would.
+    static bool serves(const QTextDocument& document)
+    {
+        if (document.blockCount() != 1 || !document.rootFrame()->childFrames().isEmpty())
+            return false;
+        const QTextFrameFormat frame = document.rootFrame()->frameFormat();
+        if (frame.topMargin() != 0 || frame.bottomMargin() != 0 || frame.leftMargin() != 0 || frame.rightMargin() != 0
+            || frame.border() != 0 || frame.padding() != 0)
+            return false;
+        const QTextBlock block = document.firstBlock();
+        const QTextBlockFormat format = block.blockFormat();
+        if (block.textList() || block.textDirection() != Qt::LeftToRight || format.topMargin() != 0
+            || format.bottomMargin() != 0 || format.leftMargin() != 0 || format.rightMargin() != 0
+            || format.textIndent() != 0 || format.indent() != 0 || format.nonBreakableLines()
+            || format.hasProperty(QTextFormat::BlockAlignment) || format.hasProperty(QTextFormat::LineHeightType)
+            || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+            || format.hasProperty(QTextFormat::BackgroundBrush) || !format.tabPositions().isEmpty())
+            return false;
+        if (!serves(block.text()))
+            return false;
+        for (const QTextLayout::FormatRange& range : block.textFormats()) {
+            if (range.format.isAnchor() || range.format.hasProperty(QTextFormat::BackgroundBrush))
+                return false;
+        }
+        return true;
+    }
+
+    // The document's size with its text width set (below 0: no width, the
+    // lines only as written).
+    QSizeF size(qreal textWidth)
+    {
+        layOut(textWidth);
+        return {textWidth < 0 ? m_contents : qMax(textWidth, m_contents), m_height};
+    }
+
+    // The document's size as adjusting it to its text leaves it.
+    QSizeF adjustedSize()
+    {
+        const int most = QFontMetrics(m_font).horizontalAdvance(QLatin1Char('x')) * 80;
+        int width = most;
+        QSizeF s = size(width);
+        if (s.width() != 0) {
+            width = squareRoot(unsigned(5 * s.height() * s.width() / 3));
+            s = size(qMin(width, most));
+            if (width * 3 < 5 * s.height()) {
+                width = squareRoot(unsigned(2 * s.height() * s.width()));
+                s = size(qMin(width, most));
+            }
+        }
+        return size(m_contents);
+    }
+
+    // The text laid out at that width, painted from the painter's origin.
+    void draw(QPainter* painter, qreal textWidth)
+    {
+        layOut(textWidth);
+        m_layout.draw(painter, QPointF());
+    }
+
+private:
+    static int squareRoot(unsigned n)
+    {
+        auto root = unsigned(std::sqrt(double(n)));
+        while (root * root > n)
+            --root;
+        while ((root + 1) * (root + 1) <= n)
+            ++root;
+        return int(root);
+    }
+
+    // Breaks the paragraph into lines as the document's layout does.
+    void layOut(qreal textWidth)
+    {
+        if (m_laidOut && m_width == textWidth)
+            return;
+        QTextOption option = m_option;
+        if (textWidth < 0)
+            option.setWrapMode(QTextOption::ManualWrap);
+        QTextEngine* engine = m_layout.engine();
+        if (m_laidOut) {
+            // The glyphs stay; only the lines go.
+            engine->option = option;
+            engine->clearLineData();
+            engine->minWidth = 0;
+            engine->maxWidth = 0;
+            engine->layoutData->layoutState = QTextEngine::InLayout;
+        } else {
+            m_layout.setTextOption(option);
+            m_layout.beginLayout();
+        }
+        const QFixed lineWidth = textWidth < 0 ? QFIXED_MAX : QFixed::fromReal(textWidth);
+        QFixed y = 0;
+        QFixed contents = 0;
+        for (;;) {
+            QTextLine line = m_layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth.toReal());
+            // A word wider than the line takes the width it needs.
+            if (QFixed::fromReal(line.naturalTextWidth()) > lineWidth)
+                line.setLineWidth(qMax<qreal>(line.naturalTextWidth(), lineWidth.toReal()));
+            line.setPosition(QPointF(0, y.toReal()));
+            y += QFixed::fromReal(qCeil(line.ascent() + line.descent() + line.leading()));
+            contents = qMax(contents, QFixed::fromReal(line.x() + line.naturalTextWidth()));
+        }
+        m_layout.endLayout();
+        m_laidOut = true;
+        m_width = textWidth;
+        m_contents = contents.toReal();
+        m_height = y.toReal();
+    }
+
+    QFont m_font;
+    QTextLayout m_layout;
+    QTextOption m_option;
+    bool m_laidOut = false;
+    qreal m_width = 0;
+    qreal m_contents = 0;
+    qreal m_height = 0;
+};
+
 void Label::forgetSharedMeasures()
 {
     sharedMeasures().clear();
@@ -206,6 +367,8 @@ void Label::checkMeasures() const
     m_document.reset();
     m_documentSizes.clear();
     m_wrap.reset();
+    m_rich.reset();
+    m_richTried = false;
 }
 
 Label::~Label() = default;
@@ -255,12 +418,8 @@ bool Label::measuresRichText() const
     return rich && in.margin == 0 && in.indent <= 0 && in.frame == 0 && !in.shortcut;
 }
 
-QSizeF Label::documentSize(int textWidth) const
+QTextDocument* Label::document() const
 {
-    for (const auto& [width, size] : m_documentSizes) {
-        if (width == textWidth)
-            return size;
-    }
     if (!m_document) {
         // As QLabel sets up the document of its text.
         m_document = std::make_unique<QTextDocument>();
@@ -268,20 +427,68 @@ QSizeF Label::documentSize(int textWidth) const
         m_document->setDefaultFont(m_inputs.font);
         m_document->setHtml(m_inputs.text);
         m_document->setUndoRedoEnabled(false);
-        QTextOption option = m_document->defaultTextOption();
-        option.setAlignment(Qt::Alignment(int(m_inputs.alignment) | Qt::TextExpandTabs
-                                          | (m_inputs.wrap ? Qt::TextWordWrap : 0)));
-        option.setWrapMode(m_inputs.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-        m_document->setDefaultTextOption(option);
+        m_document->setDefaultTextOption(textOption());
         QTextFrameFormat format = m_document->rootFrame()->frameFormat();
         format.setMargin(0);
         m_document->rootFrame()->setFrameFormat(format);
     }
-    if (textWidth == -2)
-        m_document->adjustSize();
-    else
-        m_document->setTextWidth(textWidth);
-    const QSizeF size = m_document->size();
+    return m_document.get();
+}
+
+QTextOption Label::textOption() const
+{
+    // As QLabel sets up the document of its text.
+    static const QTextOption base = QTextDocument().defaultTextOption();
+    QTextOption option = base;
+    option.setAlignment(
+        Qt::Alignment(int(m_inputs.alignment) | Qt::TextExpandTabs | (m_inputs.wrap ? Qt::TextWordWrap : 0)));
+    option.setWrapMode(m_inputs.wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    return option;
+}
+
+void Label::setParagraph(const QString& markup, const QString& text, const QList<QTextLayout::FormatRange>& formats)
+{
+    m_paragraph = Paragraph{markup, text, formats};
+    setTextFormat(Qt::RichText);
+    setText(markup);
+}
+
+RichMeasure* Label::richMeasure() const
+{
+    if (!m_richTried) {
+        m_richTried = true;
+        if (m_paragraph && m_paragraph->markup == m_inputs.text && RichMeasure::serves(m_paragraph->text)) {
+            m_rich.reset(new RichMeasure(m_paragraph->text, m_paragraph->formats, textOption(), m_inputs.font));
+        } else if (RichMeasure::serves(*document())) {
+            m_rich.reset(new RichMeasure(*document(), m_inputs.font));
+            m_document.reset();
+        }
+    }
+    return m_rich.get();
+}
+
+void Label::RichMeasureDeleter::operator()(RichMeasure* measure) const
+{
+    delete measure;
+}
+
+QSizeF Label::documentSize(int textWidth) const
+{
+    for (const auto& [width, size] : m_documentSizes) {
+        if (width == textWidth)
+            return size;
+    }
+    QSizeF size;
+    if (RichMeasure* rich = richMeasure()) {
+        size = textWidth == -2 ? rich->adjustedSize() : rich->size(textWidth);
+    } else {
+        QTextDocument* text = document();
+        if (textWidth == -2)
+            text->adjustSize();
+        else
+            text->setTextWidth(textWidth);
+        size = text->size();
+    }
     m_documentSizes.emplace_back(textWidth, size);
     return size;
 }
@@ -310,6 +517,31 @@ void Label::releaseMeasuring()
 
 void Label::paintEvent(QPaintEvent* event)
 {
+    checkMeasures();
+    if (measuresRichText()) {
+        if (RichMeasure* rich = richMeasure()) {
+            // As QLabel paints its rich text, from the layout it was measured on.
+            QPainter painter(this);
+            const QRect box = contentsRect();
+            qreal top = 0;
+            if (m_inputs.alignment & (Qt::AlignVCenter | Qt::AlignBottom)) {
+                const qreal height = rich->size(box.width()).height();
+                top = (m_inputs.alignment & Qt::AlignVCenter) ? qMax((box.height() - height) / 2, qreal(0))
+                                                              : qMax(box.height() - height, qreal(0));
+            }
+            const QRect area = QRectF(box.x(), box.y() + top, box.width(), box.height()).toAlignedRect();
+            QStyleOption option;
+            option.initFrom(this);
+            QPalette palette = option.palette;
+            if (foregroundRole() != QPalette::Text && isEnabled())
+                palette.setColor(QPalette::Text, palette.color(foregroundRole()));
+            painter.translate(area.topLeft());
+            painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+            painter.setPen(palette.color(QPalette::Text));
+            rich->draw(&painter, box.width());
+            return;
+        }
+    }
     // Once painted, the label is laid out: its measures are kept, what they were taken on goes.
     releaseMeasuring();
     QLabel::paintEvent(event);

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
+
+#include <optional>
 
 // A label of a screen: its text wraps inside the label's own box, so a label
 // of a fixed width is as tall as its text needs at that width, whatever room
@@ -25,6 +28,7 @@
 // that show it in the same font (the verdict labels of a page).
 class QTextDocument;
 class WrapMeasure;
+class RichMeasure;
 
 class Label : public QLabel {
     Q_OBJECT
@@ -35,10 +39,15 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
+    // Shows a rich text of one paragraph whose text and formats are known
+    // already: the label keeps the markup as its text, and lays out and paints
+    // the paragraph without reading it back from the markup.
+    void setParagraph(const QString& markup, const QString& text, const QList<QTextLayout::FormatRange>& formats);
+
     // The measures shared between labels hold for the screen being built.
     static void forgetSharedMeasures();
     // Lets go of what the label's text was laid out on to measure it; its
-    // measures stay.
+    // measures stay, and so does the layout that a rich text is painted from.
     void releaseMeasuring();
 
 protected:
@@ -68,11 +77,17 @@ private:
     void checkMeasures() const;
     // The sizes of a plain text that does not wrap: the same at every width.
     bool measureUnwrapped() const;
-    // Whether rich text is measured here, as QLabel would measure it, on a
-    // text document of the label's own that is laid out once per width.
+    // Whether rich text is measured here, as QLabel would measure it: a text
+    // of one paragraph on a layout of its own, shaped once for every width
+    // and painted from, any other on a text document of the label's own
+    // that is laid out once per width.
     bool measuresRichText() const;
+    // The layout of a rich text of one paragraph, null for any other.
+    RichMeasure* richMeasure() const;
     QSize richSizeForWidth(int width) const;
     QSizeF documentSize(int textWidth) const;
+    QTextDocument* document() const;
+    QTextOption textOption() const;
     // Whether a plain text that wraps is measured here, as QLabel would
     // measure it, on a layout of its text shaped once for every width.
     bool measuresWrappedText() const;
@@ -95,6 +110,17 @@ private:
         void operator()(WrapMeasure* measure) const;
     };
     mutable std::unique_ptr<WrapMeasure, WrapMeasureDeleter> m_wrap;
+    struct RichMeasureDeleter {
+        void operator()(RichMeasure* measure) const;
+    };
+    mutable std::unique_ptr<RichMeasure, RichMeasureDeleter> m_rich;
+    mutable bool m_richTried = false;
+    struct Paragraph {
+        QString markup;
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+    };
+    std::optional<Paragraph> m_paragraph;
 };
 
 // A label of a fixed box that shows only what of its text fits.

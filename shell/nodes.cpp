@@ -158,11 +158,38 @@ QString spans(const std::vector<Run>& runs, bool setOffDashes)
     return body;
 }
 
+// The runs as the text and formats of the one paragraph that their markup makes.
+void paragraph(const std::vector<Run>& runs, bool setOffDashes, QString& text, QList<QTextLayout::FormatRange>& formats)
+{
+    bool first = true;
+    for (const Run& run : runs) {
+        if (setOffDashes && !first && run.text.rfind('-', 0) == 0)
+            text += QLatin1Char(' ');
+        first = false;
+        if (run.lineBreak) {
+            text += QChar::LineSeparator;
+            continue;
+        }
+        const QFont font = toQFont(run.style.font);
+        QTextCharFormat format;
+        format.setFontFamilies({font.family()});
+        format.setFontPointSize(font.pointSizeF());
+        format.setFontWeight(run.style.font.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(run.style.font.italic);
+        format.setForeground(toQColor(run.style.colour));
+        const QString words = qs(run.text);
+        formats.append({int(text.size()), int(words.size()), format});
+        text += words;
+    }
+}
+
 QLabel* makeRichLabel(const std::vector<Run>& runs, const Text& options, bool setOffDashes = false)
 {
     auto* label = newLabel(options);
-    label->setTextFormat(Qt::RichText);
-    label->setText(html(runs, setOffDashes));
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    paragraph(runs, setOffDashes, text, formats);
+    label->setParagraph(html(runs, setOffDashes), text, formats);
     label->setWordWrap(options.wrap);
     label->setAlignment(horizontal(options.align) | Qt::AlignTop);
     if (!runs.empty())
