@@ -178,7 +178,12 @@ void paragraph(const std::vector<Run>& runs, bool setOffDashes, QString& text, Q
         format.setFontItalic(run.style.font.italic);
         format.setForeground(toQColor(run.style.colour));
         const QString words = qs(run.text);
-        formats.append({int(text.size()), int(words.size()), format});
+        // Neighbouring runs that look alike make one stretch, as in a document.
+        if (!formats.isEmpty() && formats.last().start + formats.last().length == text.size()
+            && formats.last().format == format)
+            formats.last().length += int(words.size());
+        else
+            formats.append({int(text.size()), int(words.size()), format});
         text += words;
     }
 }

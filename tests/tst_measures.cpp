@@ -2,8 +2,11 @@
 // sizes and heights are those QLabel gives the same text in the same box,
 // and they follow the text, the font and the box when these change.
 #include "controls.h"
+#include "registry.h"
+#include "screen.h"
 #include "textbook.h"
 
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -82,6 +85,16 @@ QString mismatch(const Label& label, const QLabel& reference)
             return QStringLiteral("height at %1").arg(width);
     }
     return {};
+}
+
+// What a widget paints of itself, on white.
+QImage painted(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
 }
 
 } // namespace
@@ -203,6 +216,44 @@ private slots:
         QCOMPARE(first->sizeHint(), second->sizeHint());
         QCOMPARE(mismatch(*third, *reference), QString());
         QVERIFY(third->sizeHint().width() > first->sizeHint().width());
+    }
+
+    void screensLabelsMeasureAndPaintAsQLabel()
+    {
+        // Every label of every screen against a QLabel set up as it is: the
+        // same sizes, and a rich text painted to the same pixels.
+        ScreenRegistry registry(textbookCatalogue());
+        for (const QString& name : registry.catalogue().names()) {
+            registry.show(name);
+            Screen* screen = registry.live(name);
+            QVERIFY2(screen, qPrintable(name));
+            for (Label* label : screen->findChildren<Label*>()) {
+                QLabel reference;
+                reference.setFont(label->font());
+                reference.setPalette(label->palette());
+                reference.setForegroundRole(label->foregroundRole());
+                reference.setBackgroundRole(label->backgroundRole());
+                reference.setAutoFillBackground(label->autoFillBackground());
+                reference.setTextFormat(label->textFormat());
+                reference.setText(label->text());
+                reference.setWordWrap(label->wordWrap());
+                reference.setAlignment(label->alignment());
+                reference.setMargin(label->margin());
+                reference.setIndent(label->indent());
+                reference.setContentsMargins(label->contentsMargins());
+                reference.setMinimumSize(label->minimumSize());
+                reference.setMaximumSize(label->maximumSize());
+                reference.setBuddy(label->buddy());
+                const QString where = name + QLatin1Char('/') + label->objectName() + QLatin1Char(' ')
+                                      + label->text().left(60);
+                QVERIFY2(mismatch(*label, reference).isEmpty(), qPrintable(where + QLatin1String(": ") + mismatch(*label, reference)));
+                if (label->textFormat() == Qt::RichText && !label->size().isEmpty()) {
+                    reference.resize(label->size());
+                    QVERIFY2(painted(label) == painted(&reference), qPrintable(where + QLatin1String(": pixels")));
+                }
+            }
+            registry.hide(name);
+        }
     }
 };
 
