@@ -182,7 +182,8 @@ Screen* Builder::build()
 
     QWidget* previous = nullptr;
     for (const std::string& controlName : d.tabOrder) {
-        auto* control = m_screen->findChild<QWidget*>(qs(controlName));
+        const QList<QWidget*> found = named<QWidget>(qs(controlName));
+        QWidget* control = found.isEmpty() ? m_screen->findChild<QWidget*>(qs(controlName)) : found.first();
         if (!control) {
             m_screen->addProblem(QStringLiteral("tab order: no control %1").arg(qs(controlName)));
             continue;

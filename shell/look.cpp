@@ -174,23 +174,51 @@ QColor toQColor(const page::Colour& colour)
     return palette.color(QPalette::WindowText);
 }
 
+namespace {
+
+// A widget's palette with some roles in one colour, set in full: every role
+// is the widget's own, so that nothing of it changes when the widget joins
+// its parent, and its children need not be told again. The palettes made are
+// kept by the palette they were made from, its colour and roles.
+QPalette recoloured(const QPalette& from, QRgb colour, std::initializer_list<QPalette::ColorRole> roles)
+{
+    struct Key {
+        qint64 from;
+        QRgb colour;
+        quint64 roles;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.from, key.colour, key.roles); }
+    };
+    static std::unordered_map<Key, QPalette, Hash> made;
+    Key key{from.cacheKey(), colour, 0};
+    for (QPalette::ColorRole role : roles)
+        key.roles |= quint64(1) << role;
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QPalette palette = from;
+        for (QPalette::ColorRole role : roles)
+            palette.setColor(role, QColor::fromRgba(colour));
+        palette.setResolveMask(QPalette::ResolveMask(~0ULL));
+        found = made.emplace(key, sharedPalette(palette)).first;
+    }
+    QPalette result = found->second;
+    result.setCurrentColorGroup(from.currentColorGroup());
+    return result;
+}
+
+} // namespace
+
 void applyStyle(QWidget* widget, const page::Style& style)
 {
     widget->setFont(toQFont(style.font));
-    QPalette palette = widget->palette();
-    const QColor colour = toQColor(style.colour);
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(sharedPalette(palette));
+    widget->setPalette(recoloured(widget->palette(), toQColor(style.colour).rgba(),
+                                  {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}));
 }
 
 void applyBackground(QWidget* widget, const page::Colour& colour)
 {
-    QPalette palette = widget->palette();
-    const QColor background = toQColor(colour);
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(widget->backgroundRole(), background);
-    widget->setPalette(sharedPalette(palette));
+    widget->setPalette(recoloured(widget->palette(), toQColor(colour).rgba(), {QPalette::Window, widget->backgroundRole()}));
     widget->setAutoFillBackground(true);
 }
