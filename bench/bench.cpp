@@ -1,7 +1,8 @@
 // Measures the textbook: the start-up to the title screen against a bare Qt
 // window with one picture and one label, the time from each screen's
 // definition to its window shown against plain Qt showing a flat copy of the
-// same widgets, and the peak memory with every screen live.
+// same widgets, and the peak memory with every screen live (one on view at a
+// time, and all of them on view).
 // Run by hand: ormelka-bench [rounds]
 //
 // Each start-up runs in a process of its own (this program, started again as
@@ -92,19 +93,26 @@ int startAlone(int argc, char* argv[], bool title)
 }
 
 
-// Every screen that is built, shown at once in a process of its own: prints
-// how many are live and the peak memory.
-int everyScreen(int argc, char* argv[])
+// Every screen that is built, in a process of its own: prints how many are
+// live and the peak memory. Each is opened and painted before the next opens,
+// as a pupil opens them; with onView, all of them stay on view, and otherwise
+// each is hidden as the next one opens, as the buttons of the pages leave one
+// page on view, and stays live.
+int everyScreen(int argc, char* argv[], bool onView)
 {
     QApplication app(argc, argv);
     prepareApplication(app);
     ScreenRegistry registry(textbookCatalogue());
-    // One after another, each painted before the next opens, as a pupil opens them.
+    QString previous;
     for (const QString& name : registry.catalogue().names()) {
         registry.show(name);
         if (Screen* screen = registry.live(name); screen && !QTest::qWaitForWindowExposed(screen))
             std::printf("%s did not come up\n", qPrintable(name));
         QCoreApplication::processEvents();
+        if (!onView && !previous.isEmpty())
+            registry.hide(previous);
+        QCoreApplication::processEvents();
+        previous = name;
     }
     int live = 0;
     for (const QString& name : registry.catalogue().names())
@@ -191,7 +199,7 @@ int main(int argc, char* argv[])
     if (argc > 2 && qstrcmp(argv[1], "--start") == 0)
         return startAlone(argc, argv, qstrcmp(argv[2], "title") == 0);
     if (argc > 1 && qstrcmp(argv[1], "--every-screen") == 0)
-        return everyScreen(argc, argv);
+        return everyScreen(argc, argv, argc > 2 && qstrcmp(argv[2], "on-view") == 0);
 
     // glibc counts the freed blocks it keeps in its per-thread caches as in
     // use, some hundred KiB that fill over the first few hundred cycles; the
@@ -266,11 +274,19 @@ int main(int argc, char* argv[])
     }
     std::printf("%-14s %10.2f %10.2f %8.2f (worst %.2f)\n", "all", total, totalPlain, total / totalPlain, worst);
 
-    // Every screen live at once, in a process of its own.
-    const QStringList out = runAlone({QStringLiteral("--every-screen")});
-    if (out.size() < 2)
-        return 1;
-    std::printf("\npeak memory with every screen live: %.1f MiB (screens live: %d of %d)\n", out[1].toDouble() / 1024.0,
-                out[0].toInt(), int(registry->catalogue().names().size()));
+    // Every screen live at once, in a process of its own: one page on view
+    // at a time, as the pages' buttons leave them, and all of them on view.
+    std::printf("\n");
+    for (const bool onView : {false, true}) {
+        QStringList arguments{QStringLiteral("--every-screen")};
+        if (onView)
+            arguments << QStringLiteral("on-view");
+        const QStringList out = runAlone(arguments);
+        if (out.size() < 2)
+            return 1;
+        std::printf("peak memory with every screen live, %s: %.1f MiB (screens live: %d of %d)\n",
+                    onView ? "all of them on view" : "one on view at a time", out[1].toDouble() / 1024.0,
+                    out[0].toInt(), int(registry->catalogue().names().size()));
+    }
     return 0;
 }

@@ -26,6 +26,17 @@ Screen::Screen(const QString& name, QSize client)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+void Screen::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden())
+            destroy(true, true);
+    });
+}
+
 void Screen::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);

@@ -65,6 +65,35 @@ private slots:
             QVERIFY2(growth < 160 * 1024, qPrintable(QStringLiteral("%1 grew by %2 bytes").arg(name).arg(growth)));
         }
     }
+
+    void aHiddenScreenLetsGoOfItsWindow()
+    {
+        // A hidden screen keeps its controls and what the pupil has done on
+        // it, but not the window and the image of it that the window system
+        // holds; shown again, it looks as it did.
+        ScreenRegistry registry(textbookCatalogue());
+        const QString name = QStringLiteral("rid_im_vpr");
+        registry.show(name);
+        Screen* screen = registry.live(name);
+        QVERIFY(exposed(screen));
+        auto* box = screen->findChild<QLineEdit*>();
+        QVERIFY(box);
+        type(box, QStringLiteral("стіл"));
+        const QImage before = screen->grab().toImage();
+
+        registry.hide(name);
+        QTRY_VERIFY(!screen->windowHandle());
+        QCOMPARE(registry.live(name), screen);
+        QCOMPARE(box->text(), QStringLiteral("стіл"));
+
+        registry.show(name);
+        QVERIFY(exposed(screen));
+        QCOMPARE(screen->grab().toImage(), before);
+        // A window the pupil only minimised keeps everything.
+        screen->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(screen->windowHandle());
+    }
 };
 
 QTEST_MAIN(TestMemory)
