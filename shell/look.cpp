@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QHash>
 #include <QPalette>
@@ -8,6 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <deque>
 #include <unordered_map>
@@ -25,16 +27,44 @@ QString familyName(page::Family family)
     return QApplication::font().family();
 }
 
+namespace {
+
+// A family of the screens stands for the first of its stand-ins that is
+// installed, under its own name: the font database then finds it as it finds
+// any installed family. (A family found only through substitutes is looked
+// for among the fallbacks of every installed font first, which fontconfig
+// sorts anew for each style of the family, some milliseconds at start-up.)
+// Where none is installed, the stand-ins are substitutes in turn.
+void standIn(const QString& family, const QStringList& standIns)
+{
+    // The installed families as the font database lists them, without the
+    // foundries it adds to a family that several make (asking it whether it
+    // has a family would have fontconfig resolve the name).
+    static const QStringList installed = [] {
+        QStringList names;
+        for (const QString& listed : QFontDatabase::families())
+            names.append(listed.section(QStringLiteral(" ["), 0, 0));
+        return names;
+    }();
+    for (const QString& standIn : standIns) {
+        if (installed.contains(standIn, Qt::CaseInsensitive)) {
+            QPlatformFontDatabase::registerAliasToFontFamily(standIn, family);
+            return;
+        }
+    }
+    QFont::insertSubstitutions(family, standIns);
+}
+
+} // namespace
+
 void installFontSubstitutes()
 {
     // Liberation Sans (fonts-liberation2) and Z003, a chancery italic of
     // fonts-urw-base35, both carry the Ukrainian letters.
-    QFont::insertSubstitutions(familyName(page::Family::SansSerif),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                                QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(familyName(page::Family::Corsiva),
-                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
-                                QStringLiteral("DejaVu Serif")});
+    standIn(familyName(page::Family::SansSerif),
+            {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    standIn(familyName(page::Family::Corsiva),
+            {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif")});
 }
 
 QFont toQFont(const page::Font& font)
