@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -219,7 +220,12 @@ VerdictLabel* makeVerdict(Builder& b, const Verdict& verdict)
     auto* label = new VerdictLabel(verdict.right ? QStringLiteral("правильно") : QStringLiteral("неправильно"));
     b.name(label, verdict.name);
     applyStyle(label, {look.verdict, verdict.colour.value_or(verdict.right ? look.right : look.wrong)});
-    label->setVisible(verdict.visible);
+    // A label shown before it stands on its page would open as a window of its own.
+    if (verdict.visible)
+        b.afterBuild([label = QPointer<QLabel>(label)] {
+            if (label && label->parentWidget())
+                label->show();
+        });
     return label;
 }
 
@@ -974,7 +980,8 @@ struct OptionArrayNode {
                                               b.look().controlBackground);
             if (item.width > 0)
                 option->setFixedWidth(px(item.width));
-            option->setHidden(item.hidden);
+            if (item.hidden)
+                option->hide();   // never shown here: without a parent it would open as a window
             optionLayout->addWidget(option);
             members.append(option);
         }

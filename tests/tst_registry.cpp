@@ -340,6 +340,31 @@ private slots:
         QCOMPARE(control<QLabel>(bibliography, "Label8")->text(),
                  QStringLiteral("5.Орфографічний словник української мови. К., 1994"));
     }
+
+    void aScreenOpensAsOneWindow()
+    {
+        // While a screen is built and shown, none of its controls is ever a
+        // window of its own, even for a moment.
+        struct WindowWatch : QObject {
+            QStringList shown;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && object->isWidgetType()
+                    && static_cast<QWidget*>(object)->isWindow() && !qobject_cast<Screen*>(object))
+                    shown.append(QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ')
+                                 + object->objectName());
+                return false;
+            }
+        } watch;
+        ScreenRegistry registry(textbookCatalogue());
+        qApp->installEventFilter(&watch);
+        for (const QString& name : registry.catalogue().names()) {
+            registry.show(name);
+            QVERIFY2(watch.shown.isEmpty(), qPrintable(name + QLatin1String(": ") + watch.shown.join(QLatin1String(", "))));
+            registry.hide(name);
+        }
+        qApp->removeEventFilter(&watch);
+    }
 };
 
 QTEST_MAIN(TestRegistry)
