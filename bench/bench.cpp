@@ -224,10 +224,13 @@ int main(int argc, char* argv[])
 
     // Start-up, each in a fresh process, from its start to the first paint:
     // the title screen as the program shows it, against a bare window with one
-    // picture and one label; the medians of paired runs.
-    std::vector<double> title, bare, titleMemory, bareMemory;
+    // picture and one label. The two of a pair run one after the other, in
+    // turns first, so that neither gains by going second; the ratio is the
+    // median of the pairs' ratios, which a slow spell of the machine touches
+    // on both sides.
+    std::vector<double> title, bare, ratios, titleMemory, bareMemory;
     for (int run = 0; run < 21; ++run) {
-        for (const bool ofTitle : {true, false}) {
+        for (const bool ofTitle : {run % 2 == 0, run % 2 != 0}) {
             qint64 started = 0;
             const QStringList out = runAlone({QStringLiteral("--start"), ofTitle ? QStringLiteral("title") : QStringLiteral("bare")}, &started);
             if (out.size() < 2)
@@ -235,10 +238,11 @@ int main(int argc, char* argv[])
             (ofTitle ? title : bare).push_back(double(out[0].toLongLong() - started) / 1e6);
             (ofTitle ? titleMemory : bareMemory).push_back(out[1].toDouble() / 1024.0);
         }
+        ratios.push_back(title.back() / bare.back());
     }
     std::printf("start-up to the title screen: %.1f ms, a bare window: %.1f ms, ratio %.2f"
                 " (peak %.1f against %.1f MiB; medians of 21 paired runs)\n",
-                median(title), median(bare), median(title) / median(bare), median(titleMemory), median(bareMemory));
+                median(title), median(bare), median(ratios), median(titleMemory), median(bareMemory));
 
     auto registry = std::make_unique<ScreenRegistry>(textbookCatalogue());
 
