@@ -126,6 +126,59 @@ public:
                 return box;
         }
         const QRectF r(0, 0, boxWidth, 2000);
+        breakLines(boxWidth);
+        qreal xoff = 0;
+        qreal yoff = 0;
+        if (m_flags & Qt::AlignBottom)
+            yoff = r.height() - m_height;
+        if (m_flags & Qt::AlignRight)
+            xoff = r.width() - m_width;
+        const QRect box = QRectF(r.x() + xoff, r.y() + yoff, m_width, m_height).toAlignedRect();
+        m_known.emplace_back(boxWidth, box);
+        return box;
+    }
+
+    // Paints the text in the box as QPainter::drawText paints it there, with
+    // the flags of a label's text at the top of its box.
+    void draw(QPainter* painter, const QRect& r, int flags)
+    {
+        breakLines(r.width());
+        qreal boundsX = r.x();
+        if (flags & Qt::AlignRight)
+            boundsX += r.width() - m_width;
+        else if (flags & Qt::AlignHCenter)
+            boundsX += (r.width() - m_width) / 2;
+        const bool clip = !(flags & Qt::TextDontClip) && !QRectF(r).contains(QRectF(boundsX, r.y(), m_width, m_height));
+        if (clip) {
+            painter->save();
+            painter->setClipRect(r, Qt::IntersectClip);
+        }
+        QTextEngine* engine = m_layout.engine();
+        for (int i = 0; i < m_layout.lineCount(); ++i) {
+            const QTextLine line = m_layout.lineAt(i);
+            // The lines below the box are not drawn, as drawText leaves them out.
+            if (!(flags & Qt::TextDontClip) && line.y() >= r.height())
+                break;
+            engine->enableDelayDecorations();
+            const qreal advance = line.horizontalAdvance();
+            qreal xoff = 0;
+            if (flags & Qt::AlignRight)
+                xoff = r.width() - advance - engine->leadingSpaceWidth(engine->lines[line.lineNumber()]).toReal();
+            else if (flags & Qt::AlignHCenter)
+                xoff = (r.width() - advance) / 2;
+            line.draw(painter, QPointF(r.x() + xoff, r.y()));
+            engine->drawDecorations(painter);
+        }
+        if (clip)
+            painter->restore();
+    }
+
+private:
+    // Breaks the text into lines for a box of that width, as QPainter does.
+    void breakLines(int boxWidth)
+    {
+        if (m_shaped && m_linesWidth == boxWidth)
+            return;
         if (m_shaped) {
             // The glyphs stay; only the lines go.
             QTextEngine* engine = m_layout.engine();
@@ -135,7 +188,7 @@ public:
             m_layout.beginLayout();
             m_shaped = true;
         }
-        const qreal lineWidth = qMax<qreal>(0, r.width());
+        const qreal lineWidth = (m_flags & Qt::TextWordWrap) ? qMax<qreal>(0, boxWidth) : qreal(0x01000000);
         const qreal leading = m_metrics.leading();
         qreal height = -leading;
         qreal width = 0;
@@ -151,23 +204,19 @@ public:
             width = qMax(width, line.naturalTextWidth());
         }
         m_layout.endLayout();
-        qreal xoff = 0;
-        qreal yoff = 0;
-        if (m_flags & Qt::AlignBottom)
-            yoff = r.height() - height;
-        if (m_flags & Qt::AlignRight)
-            xoff = r.width() - width;
-        const QRect box = QRectF(r.x() + xoff, r.y() + yoff, width, height).toAlignedRect();
-        m_known.emplace_back(boxWidth, box);
-        return box;
+        m_linesWidth = boxWidth;
+        m_width = width;
+        m_height = height;
     }
 
-private:
     QString m_text;
     int m_flags;
     QFontMetricsF m_metrics;
     QTextLayout m_layout;
     bool m_shaped = false;
+    int m_linesWidth = 0;
+    qreal m_width = 0;
+    qreal m_height = 0;
     std::vector<std::pair<int, QRect>> m_known;
 };
 
@@ -387,14 +436,20 @@ bool Label::measuresWrappedText() const
            && WrapMeasure::serves(in.text, flags) && layoutDirection() == Qt::LeftToRight;
 }
 
+void Label::wrapMeasure() const
+{
+    if (!m_wrap) {
+        const int flags = int(m_inputs.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap
+                          | Qt::TextExpandTabs;
+        m_wrap.reset(new WrapMeasure(m_inputs.text, m_inputs.font, flags));
+    }
+}
+
 QSize Label::wrappedSizeForWidth(int width) const
 {
     // QLabel's measure of a plain text that wraps, without a margin or an indent.
     const Inputs& in = m_inputs;
-    if (!m_wrap) {
-        const int flags = int(in.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap | Qt::TextExpandTabs;
-        m_wrap.reset(new WrapMeasure(in.text, in.font, flags));
-    }
+    wrapMeasure();
     if (in.minimum.width() > 0)
         width = qMax(width, in.minimum.width());
     const QSize contents(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom());
@@ -512,7 +567,6 @@ QSize Label::richSizeForWidth(int width) const
 void Label::releaseMeasuring()
 {
     m_document.reset();
-    m_wrap.reset();
 }
 
 void Label::paintEvent(QPaintEvent* event)
@@ -542,9 +596,28 @@ void Label::paintEvent(QPaintEvent* event)
             return;
         }
     }
+    if (measuresWrappedText() && isEnabled() && (m_inputs.alignment & Qt::AlignTop)) {
+        // As QLabel paints a plain text, from the lines it was measured on.
+        wrapMeasure();
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        m_wrap->draw(&painter, contentsRect(),
+                     int(m_inputs.alignment) | Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextForceLeftToRight);
+        return;
+    }
     // Once painted, the label is laid out: its measures are kept, what they were taken on goes.
     releaseMeasuring();
     QLabel::paintEvent(event);
+}
+
+void Label::releaseLayouts()
+{
+    m_document.reset();
+    m_wrap.reset();
+    m_rich.reset();
+    m_richTried = false;
 }
 
 bool Label::measureUnwrapped() const

@@ -47,8 +47,11 @@ public:
     // The measures shared between labels hold for the screen being built.
     static void forgetSharedMeasures();
     // Lets go of what the label's text was laid out on to measure it; its
-    // measures stay, and so does the layout that a rich text is painted from.
+    // measures stay, and so does the layout that its text is painted from.
     void releaseMeasuring();
+    // Lets go of the layouts too, as a hidden screen's labels do: the
+    // measures stay, and the text is laid out again when it is next painted.
+    void releaseLayouts();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +95,7 @@ private:
     // measure it, on a layout of its text shaped once for every width.
     bool measuresWrappedText() const;
     QSize wrappedSizeForWidth(int width) const;
+    void wrapMeasure() const;
 
     struct Measure {
         int width;

@@ -32,8 +32,11 @@ void Screen::hideEvent(QHideEvent* event)
     if (event->spontaneous())
         return;
     QTimer::singleShot(0, this, [this] {
-        if (isHidden())
-            destroy(true, true);
+        if (!isHidden())
+            return;
+        destroy(true, true);
+        for (Label* label : findChildren<Label*>())
+            label->releaseLayouts();
     });
 }
 

@@ -221,7 +221,7 @@ private slots:
     void screensLabelsMeasureAndPaintAsQLabel()
     {
         // Every label of every screen against a QLabel set up as it is: the
-        // same sizes, and a rich text painted to the same pixels.
+        // same sizes, and the same pixels painted.
         ScreenRegistry registry(textbookCatalogue());
         for (const QString& name : registry.catalogue().names()) {
             registry.show(name);
@@ -247,7 +247,7 @@ private slots:
                 const QString where = name + QLatin1Char('/') + label->objectName() + QLatin1Char(' ')
                                       + label->text().left(60);
                 QVERIFY2(mismatch(*label, reference).isEmpty(), qPrintable(where + QLatin1String(": ") + mismatch(*label, reference)));
-                if (label->textFormat() == Qt::RichText && !label->size().isEmpty()) {
+                if (!label->size().isEmpty()) {
                     reference.resize(label->size());
                     QVERIFY2(painted(label) == painted(&reference), qPrintable(where + QLatin1String(": pixels")));
                 }
