@@ -79,9 +79,16 @@ size_t qHash(const TextKey& key, size_t seed = 0)
     return qHashMulti(seed, key.font, key.flags, key.text);
 }
 
-QHash<TextKey, QRect>& sharedMeasures()
+// A text's box, and the layout it was measured on where it is one that a
+// WrapMeasure lays out (see below).
+struct SharedMeasure {
+    QRect box;
+    std::shared_ptr<WrapMeasure> layout;
+};
+
+QHash<TextKey, SharedMeasure>& sharedMeasures()
 {
-    static QHash<TextKey, QRect> measures;
+    static QHash<TextKey, SharedMeasure> measures;
     return measures;
 }
 
@@ -138,35 +145,49 @@ public:
         return box;
     }
 
-    // Paints the text in the box as QPainter::drawText paints it there, with
-    // the flags of a label's text at the top of its box.
+    // Paints the text in the box as QPainter::drawText paints it there.
     void draw(QPainter* painter, const QRect& r, int flags)
     {
         breakLines(r.width());
-        qreal boundsX = r.x();
+        QTextEngine* engine = m_layout.engine();
+        const bool dontClip = flags & Qt::TextDontClip;
+        // drawText lays out lines until they fill the box, and no more.
+        int drawn = 0;
+        qreal height = 0;
+        qreal width = 0;
+        while (drawn < m_layout.lineCount()) {
+            const QTextLine line = m_layout.lineAt(drawn);
+            height = line.y() + engine->lines[drawn].height().toReal();
+            width = qMax(width, line.naturalTextWidth());
+            ++drawn;
+            if (!dontClip && height >= r.height())
+                break;
+        }
+        qreal yoff = 0;
+        qreal xoff = 0;
+        if (flags & Qt::AlignBottom)
+            yoff = r.height() - height;
+        else if (flags & Qt::AlignVCenter)
+            yoff = (r.height() - height) / 2;
         if (flags & Qt::AlignRight)
-            boundsX += r.width() - m_width;
+            xoff = r.width() - width;
         else if (flags & Qt::AlignHCenter)
-            boundsX += (r.width() - m_width) / 2;
-        const bool clip = !(flags & Qt::TextDontClip) && !QRectF(r).contains(QRectF(boundsX, r.y(), m_width, m_height));
+            xoff = (r.width() - width) / 2;
+        const bool clip = !dontClip && !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
         if (clip) {
             painter->save();
             painter->setClipRect(r, Qt::IntersectClip);
         }
-        QTextEngine* engine = m_layout.engine();
-        for (int i = 0; i < m_layout.lineCount(); ++i) {
+        for (int i = 0; i < drawn; ++i) {
             const QTextLine line = m_layout.lineAt(i);
-            // The lines below the box are not drawn, as drawText leaves them out.
-            if (!(flags & Qt::TextDontClip) && line.y() >= r.height())
-                break;
             engine->enableDelayDecorations();
             const qreal advance = line.horizontalAdvance();
-            qreal xoff = 0;
+            xoff = 0;
             if (flags & Qt::AlignRight)
                 xoff = r.width() - advance - engine->leadingSpaceWidth(engine->lines[line.lineNumber()]).toReal();
             else if (flags & Qt::AlignHCenter)
                 xoff = (r.width() - advance) / 2;
-            line.draw(painter, QPointF(r.x() + xoff, r.y()));
+            line.draw(painter, QPointF(r.x() + xoff, r.y() + yoff));
             engine->drawDecorations(painter);
         }
         if (clip)
@@ -416,6 +437,7 @@ void Label::checkMeasures() const
     m_document.reset();
     m_documentSizes.clear();
     m_wrap.reset();
+    m_unwrapped.reset();
     m_rich.reset();
     m_richTried = false;
 }
@@ -596,15 +618,22 @@ void Label::paintEvent(QPaintEvent* event)
             return;
         }
     }
-    if (measuresWrappedText() && isEnabled() && (m_inputs.alignment & Qt::AlignTop)) {
-        // As QLabel paints a plain text, from the lines it was measured on.
+    // As QLabel paints a plain text, from the lines it was measured on.
+    WrapMeasure* lines = nullptr;
+    int flags = int(m_inputs.alignment) | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
+    if (measuresWrappedText()) {
         wrapMeasure();
+        lines = m_wrap.get();
+        flags |= Qt::TextWordWrap;
+    } else if (unwrappedPlainText() && m_hintsKnown) {
+        lines = m_unwrapped.get();
+    }
+    if (lines && isEnabled()) {
         QPainter painter(this);
         QStyleOption option;
         option.initFrom(this);
         painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-        m_wrap->draw(&painter, contentsRect(),
-                     int(m_inputs.alignment) | Qt::TextWordWrap | Qt::TextExpandTabs | Qt::TextForceLeftToRight);
+        lines->draw(&painter, contentsRect(), flags);
         return;
     }
     // Once painted, the label is laid out: its measures are kept, what they were taken on goes.
@@ -616,27 +645,43 @@ void Label::releaseLayouts()
 {
     m_document.reset();
     m_wrap.reset();
+    m_unwrapped.reset();
     m_rich.reset();
     m_richTried = false;
+}
+
+bool Label::unwrappedPlainText() const
+{
+    const Inputs& in = m_inputs;
+    const bool plain = in.format == Qt::PlainText || (in.format == Qt::AutoText && !Qt::mightBeRichText(in.text));
+    return plain && !in.wrap && in.margin == 0 && in.indent <= 0 && in.frame == 0 && !in.shortcut;
 }
 
 bool Label::measureUnwrapped() const
 {
     // As QLabel measures it: the text in a box 2000 pixels wide (its own
     // width when it cannot wrap), with neither margin nor indent here.
-    const Inputs& in = m_inputs;
-    const bool plain = in.format == Qt::PlainText || (in.format == Qt::AutoText && !Qt::mightBeRichText(in.text));
-    if (!plain || in.wrap || in.margin != 0 || in.indent > 0 || in.frame != 0 || in.shortcut)
+    if (!unwrappedPlainText())
         return false;
+    const Inputs& in = m_inputs;
     const int flags = int(in.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter));
     const TextKey key{in.font, flags, in.text};
     auto& shared = sharedMeasures();
     auto known = shared.constFind(key);
     if (known == shared.cend()) {
         const int width = 2000 - (in.contents.left() + in.contents.right());
-        known = shared.insert(key, fontMetrics().boundingRect(0, 0, width, 2000, flags, in.text));
+        SharedMeasure measure;
+        if (WrapMeasure::serves(in.text, flags) && layoutDirection() == Qt::LeftToRight) {
+            // Kept, so that the labels of the text are painted from it too.
+            measure.layout = std::make_shared<WrapMeasure>(in.text, in.font, flags);
+            measure.box = measure.layout->boundingRect(width);
+        } else {
+            measure.box = fontMetrics().boundingRect(0, 0, width, 2000, flags, in.text);
+        }
+        known = shared.insert(key, measure);
     }
-    const QSize size = (known->size() + QSize(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom()))
+    m_unwrapped = known->layout;
+    const QSize size = (known->box.size() + QSize(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom()))
                            .expandedTo(in.minimum);
     m_hint = size;
     m_minimumHint = size;

@@ -80,6 +80,7 @@ private:
     void checkMeasures() const;
     // The sizes of a plain text that does not wrap: the same at every width.
     bool measureUnwrapped() const;
+    bool unwrappedPlainText() const;
     // Whether rich text is measured here, as QLabel would measure it: a text
     // of one paragraph on a layout of its own, shaped once for every width
     // and painted from, any other on a text document of the label's own
@@ -118,6 +119,8 @@ private:
         void operator()(RichMeasure* measure) const;
     };
     mutable std::unique_ptr<RichMeasure, RichMeasureDeleter> m_rich;
+    // The lines of a text that does not wrap, shared by the labels that show it.
+    mutable std::shared_ptr<WrapMeasure> m_unwrapped;
     mutable bool m_richTried = false;
     struct Paragraph {
         QString markup;
