@@ -148,13 +148,12 @@ QString spans(const std::vector<Run>& runs, bool setOffDashes)
             continue;
         }
         const QFont font = toQFont(run.style.font);
+        // In one pass: a chain of arg() reads the whole markup again for each.
         body += QStringLiteral("<span style=\"font-family:'%1'; font-size:%2pt; font-weight:%3; font-style:%4; color:%5\">%6</span>")
-                    .arg(font.family())
-                    .arg(font.pointSizeF())
-                    .arg(run.style.font.bold ? 700 : 400)
-                    .arg(run.style.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
-                    .arg(cssColour(run.style.colour))
-                    .arg(qs(run.text).toHtmlEscaped());
+                    .arg(font.family(), QString::number(font.pointSizeF()),
+                         run.style.font.bold ? QStringLiteral("700") : QStringLiteral("400"),
+                         run.style.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
+                         cssColour(run.style.colour), qs(run.text).toHtmlEscaped());
     }
     return body;
 }
