@@ -94,6 +94,25 @@ QHash<TextKey, SharedMeasure>& sharedMeasures()
 
 } // namespace
 
+namespace {
+
+// Starts breaking a layout's text into lines: the first time, the text is
+// shaped; after that, its glyphs stay and only its lines go.
+void beginLines(QTextLayout& layout, bool shaped)
+{
+    if (!shaped) {
+        layout.beginLayout();
+        return;
+    }
+    QTextEngine* engine = layout.engine();
+    engine->clearLineData();
+    engine->minWidth = 0;
+    engine->maxWidth = 0;
+    engine->layoutData->layoutState = QTextEngine::InLayout;
+}
+
+} // namespace
+
 // The box that QFontMetrics::boundingRect gives a plain text that wraps, in a
 // box of a given width, for any number of widths: the text is shaped once,
 // and only broken into lines anew for each width.
@@ -200,15 +219,8 @@ private:
     {
         if (m_shaped && m_linesWidth == boxWidth)
             return;
-        if (m_shaped) {
-            // The glyphs stay; only the lines go.
-            QTextEngine* engine = m_layout.engine();
-            engine->clearLineData();
-            engine->layoutData->layoutState = QTextEngine::InLayout;
-        } else {
-            m_layout.beginLayout();
-            m_shaped = true;
-        }
+        beginLines(m_layout, m_shaped);
+        m_shaped = true;
         const qreal lineWidth = (m_flags & Qt::TextWordWrap) ? qMax<qreal>(0, boxWidth) : qreal(0x01000000);
         const qreal leading = m_metrics.leading();
         qreal height = -leading;
@@ -357,18 +369,11 @@ private:
         QTextOption option = m_option;
         if (textWidth < 0)
             option.setWrapMode(QTextOption::ManualWrap);
-        QTextEngine* engine = m_layout.engine();
-        if (m_laidOut) {
-            // The glyphs stay; only the lines go.
-            engine->option = option;
-            engine->clearLineData();
-            engine->minWidth = 0;
-            engine->maxWidth = 0;
-            engine->layoutData->layoutState = QTextEngine::InLayout;
-        } else {
+        if (m_laidOut)
+            m_layout.engine()->option = option;   // the glyphs it was shaped to stay
+        else
             m_layout.setTextOption(option);
-            m_layout.beginLayout();
-        }
+        beginLines(m_layout, m_laidOut);
         const QFixed lineWidth = textWidth < 0 ? QFIXED_MAX : QFixed::fromReal(textWidth);
         QFixed y = 0;
         QFixed contents = 0;

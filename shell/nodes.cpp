@@ -126,75 +126,71 @@ QString cssColour(const Colour& colour)
     return toQColor(colour).name();
 }
 
-QString spans(const std::vector<Run>& runs, bool setOffDashes = false);
+// The runs as one paragraph: the styled spans of its markup, and the text and
+// formats that the markup makes.
+struct ParagraphText {
+    QString spans;
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+};
 
-QString html(const std::vector<Run>& runs, bool setOffDashes = false)
+ParagraphText paragraphOf(const std::vector<Run>& runs, bool setOffDashes = false)
 {
-    return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">") + spans(runs, setOffDashes)
-           + QStringLiteral("</p>");
-}
-
-// The runs as styled spans of rich text.
-QString spans(const std::vector<Run>& runs, bool setOffDashes)
-{
-    QString body;
+    ParagraphText p;
     bool first = true;
     for (const Run& run : runs) {
-        if (setOffDashes && !first && run.text.rfind('-', 0) == 0)
-            body += QLatin1Char(' ');
+        if (setOffDashes && !first && run.text.rfind('-', 0) == 0) {
+            p.spans += QLatin1Char(' ');
+            p.text += QLatin1Char(' ');
+        }
         first = false;
         if (run.lineBreak) {
-            body += QStringLiteral("<br/>");
+            p.spans += QStringLiteral("<br/>");
+            p.text += QChar::LineSeparator;
             continue;
         }
         const QFont font = toQFont(run.style.font);
+        const QString words = qs(run.text);
         // In one pass: a chain of arg() reads the whole markup again for each.
-        body += QStringLiteral("<span style=\"font-family:'%1'; font-size:%2pt; font-weight:%3; font-style:%4; color:%5\">%6</span>")
-                    .arg(font.family(), QString::number(font.pointSizeF()),
-                         run.style.font.bold ? QStringLiteral("700") : QStringLiteral("400"),
-                         run.style.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
-                         cssColour(run.style.colour), qs(run.text).toHtmlEscaped());
-    }
-    return body;
-}
-
-// The runs as the text and formats of the one paragraph that their markup makes.
-void paragraph(const std::vector<Run>& runs, bool setOffDashes, QString& text, QList<QTextLayout::FormatRange>& formats)
-{
-    bool first = true;
-    for (const Run& run : runs) {
-        if (setOffDashes && !first && run.text.rfind('-', 0) == 0)
-            text += QLatin1Char(' ');
-        first = false;
-        if (run.lineBreak) {
-            text += QChar::LineSeparator;
-            continue;
-        }
-        const QFont font = toQFont(run.style.font);
+        p.spans += QStringLiteral("<span style=\"font-family:'%1'; font-size:%2pt; font-weight:%3; font-style:%4; color:%5\">%6</span>")
+                       .arg(font.family(), QString::number(font.pointSizeF()),
+                            run.style.font.bold ? QStringLiteral("700") : QStringLiteral("400"),
+                            run.style.font.italic ? QStringLiteral("italic") : QStringLiteral("normal"),
+                            cssColour(run.style.colour), words.toHtmlEscaped());
         QTextCharFormat format;
         format.setFontFamilies({font.family()});
         format.setFontPointSize(font.pointSizeF());
         format.setFontWeight(run.style.font.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(run.style.font.italic);
         format.setForeground(toQColor(run.style.colour));
-        const QString words = qs(run.text);
         // Neighbouring runs that look alike make one stretch, as in a document.
-        if (!formats.isEmpty() && formats.last().start + formats.last().length == text.size()
+        QList<QTextLayout::FormatRange>& formats = p.formats;
+        if (!formats.isEmpty() && formats.last().start + formats.last().length == p.text.size()
             && formats.last().format == format)
             formats.last().length += int(words.size());
         else
-            formats.append({int(text.size()), int(words.size()), format});
-        text += words;
+            formats.append({int(p.text.size()), int(words.size()), format});
+        p.text += words;
     }
+    return p;
+}
+
+// The runs as styled spans of rich text.
+QString spans(const std::vector<Run>& runs)
+{
+    return paragraphOf(runs).spans;
+}
+
+QString html(const QString& spans)
+{
+    return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">") + spans + QStringLiteral("</p>");
 }
 
 QLabel* makeRichLabel(const std::vector<Run>& runs, const Text& options, bool setOffDashes = false)
 {
     auto* label = newLabel(options);
-    QString text;
-    QList<QTextLayout::FormatRange> formats;
-    paragraph(runs, setOffDashes, text, formats);
-    label->setParagraph(html(runs, setOffDashes), text, formats);
+    const ParagraphText p = paragraphOf(runs, setOffDashes);
+    label->setParagraph(html(p.spans), p.text, p.formats);
     label->setWordWrap(options.wrap);
     label->setAlignment(horizontal(options.align) | Qt::AlignTop);
     if (!runs.empty())
