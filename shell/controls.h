@@ -26,6 +26,11 @@
 // heights for as long as its text, font, format and box stay the same, and a
 // text that does not wrap is measured once for all the labels of a screen
 // that show it in the same font (the verdict labels of a page).
+//
+// Where it can, a Label shapes its text once, breaks it into lines for each
+// width it is asked about, and paints it from the lines of its own width,
+// exactly as QLabel would measure and paint it: a plain text, and a rich text
+// of one paragraph.
 class QTextDocument;
 class WrapMeasure;
 class RichMeasure;
@@ -80,6 +85,7 @@ private:
     void checkMeasures() const;
     // The sizes of a plain text that does not wrap: the same at every width.
     bool measureUnwrapped() const;
+    // Whether the text is plain and does not wrap, and the label has no margin, indent, frame or shortcut.
     bool unwrappedPlainText() const;
     // Whether rich text is measured here, as QLabel would measure it: a text
     // of one paragraph on a layout of its own, shaped once for every width
