@@ -92,10 +92,6 @@ QHash<TextKey, SharedMeasure>& sharedMeasures()
     return measures;
 }
 
-} // namespace
-
-namespace {
-
 // Starts breaking a layout's text into lines: the first time, the text is
 // shaped; after that, its glyphs stay and only its lines go.
 void beginLines(QTextLayout& layout, bool shaped)
@@ -449,11 +445,6 @@ void Label::checkMeasures() const
 
 Label::~Label() = default;
 
-void Label::WrapMeasureDeleter::operator()(WrapMeasure* measure) const
-{
-    delete measure;
-}
-
 bool Label::measuresWrappedText() const
 {
     const Inputs& in = m_inputs;
@@ -468,7 +459,7 @@ void Label::wrapMeasure() const
     if (!m_wrap) {
         const int flags = int(m_inputs.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap
                           | Qt::TextExpandTabs;
-        m_wrap.reset(new WrapMeasure(m_inputs.text, m_inputs.font, flags));
+        m_wrap = std::make_shared<WrapMeasure>(m_inputs.text, m_inputs.font, flags);
     }
 }
 
@@ -540,18 +531,13 @@ RichMeasure* Label::richMeasure() const
     if (!m_richTried) {
         m_richTried = true;
         if (m_paragraph && m_paragraph->markup == m_inputs.text && RichMeasure::serves(m_paragraph->text)) {
-            m_rich.reset(new RichMeasure(m_paragraph->text, m_paragraph->formats, textOption(), m_inputs.font));
+            m_rich = std::make_shared<RichMeasure>(m_paragraph->text, m_paragraph->formats, textOption(), m_inputs.font);
         } else if (RichMeasure::serves(*document())) {
-            m_rich.reset(new RichMeasure(*document(), m_inputs.font));
+            m_rich = std::make_shared<RichMeasure>(*document(), m_inputs.font);
             m_document.reset();
         }
     }
     return m_rich.get();
-}
-
-void Label::RichMeasureDeleter::operator()(RichMeasure* measure) const
-{
-    delete measure;
 }
 
 QSizeF Label::documentSize(int textWidth) const
@@ -823,7 +809,7 @@ int WrappingCheckBox::heightForWidth(int width) const
     int textHeight = 0;
     if (WrapMeasure::serves(m.text, Qt::TextWordWrap)) {
         if (!m.wrap)
-            m.wrap = {new WrapMeasure(m.text, m.font, Qt::TextWordWrap), [](WrapMeasure* w) { delete w; }};
+            m.wrap = std::make_shared<WrapMeasure>(m.text, m.font, Qt::TextWordWrap);
         textHeight = m.wrap->boundingRect(caption.width()).height();
     } else {
         textHeight = fontMetrics().boundingRect(caption.adjusted(0, 0, 0, 100000), Qt::TextWordWrap, m.text).height();

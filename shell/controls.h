@@ -117,14 +117,8 @@ private:
     // The rich text's document and its sizes by text width (-2: adjusted to its text).
     mutable std::unique_ptr<QTextDocument> m_document;
     mutable std::vector<std::pair<int, QSizeF>> m_documentSizes;
-    struct WrapMeasureDeleter {
-        void operator()(WrapMeasure* measure) const;
-    };
-    mutable std::unique_ptr<WrapMeasure, WrapMeasureDeleter> m_wrap;
-    struct RichMeasureDeleter {
-        void operator()(RichMeasure* measure) const;
-    };
-    mutable std::unique_ptr<RichMeasure, RichMeasureDeleter> m_rich;
+    mutable std::shared_ptr<WrapMeasure> m_wrap;
+    mutable std::shared_ptr<RichMeasure> m_rich;
     // The lines of a text that does not wrap, shared by the labels that show it.
     mutable std::shared_ptr<WrapMeasure> m_unwrapped;
     mutable bool m_richTried = false;
@@ -223,7 +217,7 @@ private:
         QFont font;
         const QStyle* style = nullptr;
         std::vector<std::pair<int, int>> heights;
-        std::unique_ptr<WrapMeasure, void (*)(WrapMeasure*)> wrap{nullptr, nullptr};
+        std::shared_ptr<WrapMeasure> wrap;
     };
     mutable Measures m_measures;
 };
