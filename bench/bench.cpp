@@ -106,7 +106,8 @@ int everyScreen(int argc, char* argv[], bool onView)
     QString previous;
     for (const QString& name : registry.catalogue().names()) {
         registry.show(name);
-        if (Screen* screen = registry.live(name); screen && !QTest::qWaitForWindowExposed(screen))
+        if (Screen* screen = registry.live(name);
+            screen && (!QTest::qWaitForWindowExposed(screen) || !QTest::qWaitFor([screen] { return screen->isLaidOut(); })))
             std::printf("%s did not come up\n", qPrintable(name));
         QCoreApplication::processEvents();
         if (!onView && !previous.isEmpty())
@@ -175,7 +176,7 @@ int memoryCycles(const QStringList& arguments)
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             registry->show(name);
             Screen* screen = registry->live(name);
-            if (!screen || !QTest::qWaitForWindowExposed(screen))
+            if (!screen || !QTest::qWaitForWindowExposed(screen) || !QTest::qWaitFor([screen] { return screen->isLaidOut(); }))
                 return 1;
             screen->repaint();
             screen->close();
@@ -249,23 +250,28 @@ int main(int argc, char* argv[])
     // Each screen from its definition to its first paint, against plain Qt
     // building and painting a flat copy of the same widgets, the best of the
     // rounds; the ratio is the figure to keep low.
-    std::printf("\n%-14s %10s %10s %8s\n", "screen", "ms", "plain ms", "ratio");
+    std::printf("\n%-14s %10s %10s %8s %10s\n", "screen", "ms", "plain ms", "ratio", "whole ms");
     double total = 0;
     double totalPlain = 0;
+    double totalWhole = 0;
     double worst = 0;
+    const auto laidOut = [](QWidget* window) { return static_cast<Screen*>(window)->isLaidOut(); };
     for (const QString& name : registry->catalogue().names()) {
         if (!registry->catalogue().definition(name))
             continue;
         double best = 1e9;
         double bestPlain = 1e9;
+        double bestWhole = 1e9;
         for (int round = 0; round < rounds; ++round) {
             ScreenRegistry own(textbookCatalogue());
+            double whole = 0;
             best = std::min(best, bench::timeToFirstPaint(
                                       [&] {
                                           own.show(name);
                                           return static_cast<QWidget*>(own.live(name));
                                       },
-                                      [](QWidget*) {}));
+                                      [](QWidget*) {}, laidOut, &whole));
+            bestWhole = std::min(bestWhole, whole);
             const bench::FlatWidget flat = bench::describe(own.live(name));
             own.hide(name);
             bestPlain = std::min(bestPlain, bench::timeToFirstPaint([&] { return bench::build(flat); },
@@ -273,10 +279,12 @@ int main(int argc, char* argv[])
         }
         total += best;
         totalPlain += bestPlain;
+        totalWhole += bestWhole;
         worst = std::max(worst, best / bestPlain);
-        std::printf("%-14s %10.2f %10.2f %8.2f\n", qPrintable(name), best, bestPlain, best / bestPlain);
+        std::printf("%-14s %10.2f %10.2f %8.2f %10.2f\n", qPrintable(name), best, bestPlain, best / bestPlain, bestWhole);
     }
-    std::printf("%-14s %10.2f %10.2f %8.2f (worst %.2f)\n", "all", total, totalPlain, total / totalPlain, worst);
+    std::printf("%-14s %10.2f %10.2f %8.2f %10.2f (worst ratio %.2f)\n", "all", total, totalPlain, total / totalPlain,
+                totalWhole, worst);
 
     // Every screen live at once, in a process of its own: one page on view
     // at a time, as the pages' buttons leave them, and all of them on view.

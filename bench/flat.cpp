@@ -150,20 +150,41 @@ QWidget* make(const FlatWidget& f, QWidget* parent)
     return w;
 }
 
-// Notes a window's first paint: the window and all its children are painted
-// in one pass, so the pass is over when the event loop is back. (A window
-// that its children cover whole gets no paint event of its own.)
+// Notes when a window's first paint is over: the window and all its children
+// are painted in one pass, which ends with the first event for something
+// outside them (such as the window system's window). (A window that its
+// children cover whole gets no paint event of its own.)
 class PaintWatch : public QObject {
 public:
+    explicit PaintWatch(const QElapsedTimer& clock)
+        : m_clock(clock)
+    {
+    }
     QWidget* window = nullptr;
     bool painted = false;
+    qint64 paintedAt = -1;
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && object->isWidgetType()
             && static_cast<QWidget*>(object)->window() == window)
             painted = true;
+        else if (painted && paintedAt < 0 && !ofWindow(object))
+            paintedAt = m_clock.nsecsElapsed();
         return false;
     }
+
+private:
+    // A widget of the window, or an object that one of them holds.
+    bool ofWindow(const QObject* object) const
+    {
+        for (; object; object = object->parent()) {
+            if (object->isWidgetType())
+                return static_cast<const QWidget*>(object)->window() == window;
+        }
+        return false;
+    }
+
+    const QElapsedTimer& m_clock;
 };
 
 } // namespace
@@ -182,10 +203,11 @@ QWidget* build(const FlatWidget& window)
     return w;
 }
 
-double timeToFirstPaint(const std::function<QWidget*()>& makeWindow, const std::function<void(QWidget*)>& finish)
+double timeToFirstPaint(const std::function<QWidget*()>& makeWindow, const std::function<void(QWidget*)>& finish,
+                        const std::function<bool(QWidget*)>& laidOut, double* whole)
 {
-    PaintWatch watch;
     QElapsedTimer clock;
+    PaintWatch watch(clock);
     clock.start();
     qApp->installEventFilter(&watch);
     QWidget* window = makeWindow();
@@ -193,8 +215,14 @@ double timeToFirstPaint(const std::function<QWidget*()>& makeWindow, const std::
     window->show();
     while (!watch.painted && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watch);
+    const double ms = double(watch.paintedAt >= 0 ? watch.paintedAt : clock.nsecsElapsed()) / 1e6;
+    if (laidOut) {
+        while (!laidOut(window) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (whole)
+            *whole = double(clock.nsecsElapsed()) / 1e6;
+    }
     finish(window);
     return ms;
 }

@@ -50,8 +50,10 @@ FlatWidget describe(const QWidget* window);
 QWidget* build(const FlatWidget& window);
 
 // Milliseconds from the call to the end of the window's first paint; the
-// window comes from make(), hidden, and is shown here. The window is
-// destroyed by the caller's finish().
-double timeToFirstPaint(const std::function<QWidget*()>& make, const std::function<void(QWidget*)>& finish);
+// window comes from make(), hidden, and is shown here. Where laidOut() is
+// given, events are handled on until it holds, and whole gets the
+// milliseconds to then. The window is destroyed by the caller's finish().
+double timeToFirstPaint(const std::function<QWidget*()>& make, const std::function<void(QWidget*)>& finish,
+                        const std::function<bool(QWidget*)>& laidOut = {}, double* whole = nullptr);
 
 } // namespace bench

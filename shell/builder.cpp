@@ -5,6 +5,7 @@
 #include "screen.h"
 #include "units.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -17,6 +18,39 @@ namespace {
 // Room around the content inside the content frame, and in the button bar.
 constexpr int frameMargin = 90;
 constexpr int barMargin = 60;
+
+// Whether a layout item grows in height when it is given room, as its
+// expandingDirections() would tell, without the layouts measuring every
+// item of the page for it before the page is laid out.
+bool growsDown(QLayoutItem* item)
+{
+    if (QSpacerItem* spacer = item->spacerItem())
+        return spacer->expandingDirections() & Qt::Vertical;
+    if (QWidget* widget = item->widget()) {
+        if (item->isEmpty() || (item->alignment() & Qt::AlignVertical_Mask))
+            return false;
+        const QSizePolicy policy = widget->sizePolicy();
+        if (policy.expandingDirections() & Qt::Vertical)
+            return true;
+        // A widget that may grow grows where its layout does.
+        QLayout* layout = widget->layout();
+        return layout && (policy.verticalPolicy() & QSizePolicy::GrowFlag) && growsDown(layout);
+    }
+    if (QLayout* layout = item->layout()) {
+        if (!qobject_cast<QBoxLayout*>(layout) && !qobject_cast<QGridLayout*>(layout))
+            return layout->expandingDirections() & Qt::Vertical;
+        auto* column = qobject_cast<QBoxLayout*>(layout);
+        const bool down = column && (column->direction() == QBoxLayout::TopToBottom
+                                     || column->direction() == QBoxLayout::BottomToTop);
+        for (int i = 0; i < layout->count(); ++i) {
+            // In a column, an item with a stretch factor grows too.
+            if (growsDown(layout->itemAt(i)) || (down && column->stretch(i) > 0))
+                return true;
+        }
+        return false;
+    }
+    return item->expandingDirections() & Qt::Vertical;
+}
 
 } // namespace
 
@@ -104,12 +138,17 @@ Screen* Builder::build()
         layout->setContentsMargins(px(frameMargin - f.left), top, px(frameMargin), px(frameMargin));
         // The content stands at the top, unless it holds a stretch of its own.
         QWidget* content = d.content ? d.content->build(*this) : nullptr;
-        const bool fills = content && content->layout()
-                           && (content->layout()->expandingDirections() & Qt::Vertical);
+        const bool fills = content && content->layout() && growsDown(content->layout());
         if (content)
             layout->addWidget(content, fills ? 1 : 0);
         if (!fills)
             layout->addStretch(1);
+        // A tall page whose parts stand at the top of its frame, one below
+        // another, need not lay out those below the window to show it; its
+        // button bar hides the bottom of the frame.
+        if (d.scroll && content && !fills && qobject_cast<QVBoxLayout*>(content->layout()))
+            m_screen->layOutBelowTheWindowLater(frame, content,
+                                                client.height() - (d.bar ? px(d.bar->height) : 0));
         if (!d.behind.empty()) {
             QWidget* behind = canvas(f.size, d.behind)->build(*this);
             behind->setParent(frame);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -437,6 +438,7 @@ void Label::checkMeasures() const
     m_measureCount = 0;
     m_document.reset();
     m_documentSizes.clear();
+    m_paintsDocument = false;
     m_wrap.reset();
     m_unwrapped.reset();
     m_rich.reset();
@@ -579,7 +581,9 @@ QSize Label::richSizeForWidth(int width) const
 
 void Label::releaseMeasuring()
 {
-    m_document.reset();
+    // A rich text of several paragraphs is painted from its document.
+    if (!m_paintsDocument)
+        m_document.reset();
 }
 
 void Label::paintEvent(QPaintEvent* event)
@@ -608,6 +612,30 @@ void Label::paintEvent(QPaintEvent* event)
             rich->draw(&painter, box.width());
             return;
         }
+        // As QLabel paints a rich text of several paragraphs, from the document it was measured on.
+        QTextDocument* text = document();
+        m_paintsDocument = true;
+        const QRect box = contentsRect();
+        if (text->textWidth() != box.width())
+            text->setTextWidth(box.width());
+        qreal top = 0;
+        if (m_inputs.alignment & (Qt::AlignVCenter | Qt::AlignBottom)) {
+            const qreal height = text->documentLayout()->documentSize().height();
+            top = (m_inputs.alignment & Qt::AlignVCenter) ? qMax((box.height() - height) / 2, qreal(0))
+                                                          : qMax(box.height() - height, qreal(0));
+        }
+        const QRect area = QRectF(box.x(), box.y() + top, box.width(), box.height()).toAlignedRect();
+        QStyleOption option;
+        option.initFrom(this);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = option.palette;
+        if (foregroundRole() != QPalette::Text && isEnabled())
+            context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+        QPainter painter(this);
+        painter.translate(area.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+        text->documentLayout()->draw(&painter, context);
+        return;
     }
     // As QLabel paints a plain text, from the lines it was measured on.
     WrapMeasure* lines = nullptr;

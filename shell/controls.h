@@ -90,7 +90,7 @@ private:
     // Whether rich text is measured here, as QLabel would measure it: a text
     // of one paragraph on a layout of its own, shaped once for every width
     // and painted from, any other on a text document of the label's own
-    // that is laid out once per width.
+    // that is laid out once per width and painted from.
     bool measuresRichText() const;
     // The layout of a rich text of one paragraph, null for any other.
     RichMeasure* richMeasure() const;
@@ -116,6 +116,8 @@ private:
     mutable int m_measureCount = 0;
     // The rich text's document and its sizes by text width (-2: adjusted to its text).
     mutable std::unique_ptr<QTextDocument> m_document;
+    // Whether the label paints its document (a rich text of several paragraphs).
+    mutable bool m_paintsDocument = false;
     mutable std::vector<std::pair<int, QSizeF>> m_documentSizes;
     mutable std::shared_ptr<WrapMeasure> m_wrap;
     mutable std::shared_ptr<RichMeasure> m_rich;

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QCloseEvent>
 #include <QPainter>
@@ -63,27 +64,153 @@ QButtonGroup* Screen::optionGroup()
 void Screen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_fieldsNamed) {
-        m_fieldsNamed = true;
-        nameFieldsByTheirPrompts();
-        // Once the screen is laid out and painted, its labels keep their
-        // sizes but not the texts laid out to measure them.
-        QTimer::singleShot(0, this, [this] {
-            for (Label* label : findChildren<Label*>())
-                label->releaseMeasuring();
-        });
+    if (m_fieldsNamed)
+        return;
+    m_fieldsNamed = true;
+    nameFieldsByTheirPrompts();
+    if (m_held.isEmpty())
+        releaseMeasuringSoon();
+}
+
+void Screen::releaseMeasuringSoon()
+{
+    // Once the screen is laid out and painted, its labels keep their
+    // sizes but not the texts laid out to measure them.
+    QTimer::singleShot(0, this, [this] {
+        for (Label* label : findChildren<Label*>())
+            label->releaseMeasuring();
+    });
+}
+
+bool Screen::heldBack(const QWidget* widget) const
+{
+    for (const QPointer<QWidget>& part : m_held) {
+        if (part && part->isAncestorOf(widget))
+            return true;
     }
+    return false;
+}
+
+void Screen::layOutBelowTheWindowLater(QWidget* frame, QWidget* column, int visibleBottom)
+{
+    m_frame = frame;
+    m_column = column;
+    m_visibleBottom = visibleBottom;
+    // The column only grows downwards as the parts come in, and paints
+    // nothing of its own: what is on view need not be painted again.
+    column->setAttribute(Qt::WA_StaticContents);
+}
+
+void Screen::setVisible(bool visible)
+{
+    if (visible && !m_heldBack && m_frame && m_column) {
+        m_heldBack = true;
+        holdBackBelowTheWindow();
+    }
+    QWidget::setVisible(visible);
+}
+
+void Screen::holdBackBelowTheWindow()
+{
+    QLayout* frameLayout = m_frame->layout();
+    QLayout* columnLayout = m_column->layout();
+    if (!frameLayout || !columnLayout)
+        return;
+    QList<QWidget*> parts;
+    for (int i = 0; i < columnLayout->count(); ++i) {
+        QWidget* part = columnLayout->itemAt(i)->widget();
+        if (part && !part->isHidden())
+            parts.append(part);
+    }
+    if (parts.size() < 2)
+        return;
+    // The page is measured with its own fonts and palettes.
+    ensurePolished();
+    for (int i = 1; i < parts.size(); ++i)
+        parts[i]->hide();
+    // Parts are taken in from the top while the one above the next ends
+    // inside the window, and up to the one that has the keyboard focus.
+    QWidget* focus = focusWidget();
+    const auto holdsFocus = [focus](int from, const QList<QWidget*>& parts) {
+        for (int i = from; i < parts.size(); ++i) {
+            if (focus && parts[i]->isAncestorOf(focus))
+                return true;
+        }
+        return false;
+    };
+    int shown = 1;
+    while (shown < parts.size()) {
+        m_column->updateGeometry();
+        frameLayout->setGeometry(m_frame->contentsRect());
+        columnLayout->setGeometry(m_column->contentsRect());
+        const int bottom = m_column->mapTo(this, parts[shown - 1]->geometry().bottomLeft()).y();
+        if (bottom >= m_visibleBottom && !holdsFocus(shown, parts))
+            break;
+        parts[shown++]->show();
+    }
+    for (int i = shown; i < parts.size(); ++i)
+        m_held.append(parts[i]);
+    if (m_held.isEmpty())
+        return;
+    m_column->updateGeometry();
+    m_frame->installEventFilter(this);
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_frame && event->type() == QEvent::Paint && !m_held.isEmpty()) {
+        m_frame->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Screen::bringInHeldParts);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Screen::bringInHeldParts()
+{
+    if (m_held.isEmpty())
+        return;
+    QLayout* columnLayout = m_column ? m_column->layout() : nullptr;
+    QLayout* frameLayout = m_frame ? m_frame->layout() : nullptr;
+    if (!columnLayout || !frameLayout) {
+        m_held.clear();
+        return;
+    }
+    // Each part comes in at its width below what is laid out, out of view.
+    // The column is laid out again only once it has grown to hold them all,
+    // so that nothing on view moves or is painted again.
+    columnLayout->setEnabled(false);
+    const QRect room = columnLayout->contentsRect();
+    int top = m_column->height();
+    for (const QPointer<QWidget>& part : std::as_const(m_held)) {
+        if (!part)
+            continue;
+        const int height = part->hasHeightForWidth() ? part->heightForWidth(room.width()) : part->sizeHint().height();
+        part->setGeometry(room.left(), top, room.width(), height);
+        top += height;
+        part->show();
+    }
+    m_held.clear();
+    columnLayout->setEnabled(true);
+    columnLayout->invalidate();
+    m_column->updateGeometry();
+    frameLayout->setGeometry(m_frame->contentsRect());
+    columnLayout->activate();
+    nameFieldsByTheirPrompts();
+    releaseMeasuringSoon();
 }
 
 void Screen::nameFieldsByTheirPrompts()
 {
+    // The parts held back are named once they are laid out.
     QList<QWidget*> fields;
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (!qobject_cast<QComboBox*>(box->parentWidget()))
+        if (!qobject_cast<QComboBox*>(box->parentWidget()) && !heldBack(box))
             fields.append(box);
     }
-    for (QComboBox* list : findChildren<QComboBox*>())
-        fields.append(list);
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        if (!heldBack(list))
+            fields.append(list);
+    }
 
     struct Prompt {
         QLabel* label;
@@ -92,7 +219,7 @@ void Screen::nameFieldsByTheirPrompts()
     QList<Prompt> prompts;
     for (QLabel* label : findChildren<QLabel*>()) {
         if (qobject_cast<VerdictLabel*>(label) || qobject_cast<RewardSaying*>(label) || label->isHidden()
-            || label->text().trimmed().isEmpty())
+            || label->text().trimmed().isEmpty() || heldBack(label))
             continue;
         prompts.append({label, QRect(label->mapTo(this, QPoint()), label->size())});
     }

@@ -27,6 +27,17 @@ public:
     const QStringList& problems() const { return m_problems; }
     void addProblem(const QString& problem) { m_problems.append(problem); }
 
+    // A tall page whose content is a column of parts in its frame: the parts
+    // that start below what the window shows of the frame (down to
+    // visibleBottom) are laid out once the page has first been painted, so
+    // that opening the page waits only for what it shows.
+    void layOutBelowTheWindowLater(QWidget* frame, QWidget* column, int visibleBottom);
+
+    void setVisible(bool visible) override;
+    // Whether every part of the page is laid out: a page that lays out some
+    // parts later is not, from its first show until just after its first paint.
+    bool isLaidOut() const { return m_held.isEmpty(); }
+
 signals:
     void closed();
 
@@ -34,16 +45,31 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hides the column's parts that start below the window, before the first show.
+    void holdBackBelowTheWindow();
+    // Shows the parts held back and lays them out.
+    void bringInHeldParts();
+    // Whether the widget stands in a part held back.
+    bool heldBack(const QWidget* widget) const;
+    // Lets the labels go of what they measured with, once the page is painted.
+    void releaseMeasuringSoon();
     // Gives every text box and drop-down list without a name of its own the
     // text of the word or prompt that stands for it: the nearest label on its
-    // left on the same line, or else the nearest label above it.
+    // left on the same line, or else the nearest label above it. Those of
+    // the parts held back are named once the parts come in.
     void nameFieldsByTheirPrompts();
 
     QButtonGroup* m_optionGroup = nullptr;
     QStringList m_problems;
     bool m_fieldsNamed = false;
+    QPointer<QWidget> m_frame;
+    QPointer<QWidget> m_column;
+    int m_visibleBottom = 0;
+    bool m_heldBack = false;
+    QList<QPointer<QWidget>> m_held;
 };
 
 // The bordered frame that holds a screen's content, its caption (the page

@@ -143,6 +143,26 @@ inline void closeBox(QWidget* screen)
     QCoreApplication::processEvents();
 }
 
+// Waits until a window is on view and laid out whole (a tall page lays out
+// what stands below the window just after its first paint); false where it
+// does not come.
+inline bool onView(QWidget* window)
+{
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return false;
+    auto* screen = qobject_cast<Screen*>(window);
+    return !screen || QTest::qWaitFor([screen] { return screen->isLaidOut(); });
+}
+
+// The same for a window with the keyboard on it.
+inline bool activeOnView(QWidget* window)
+{
+    if (!window || !QTest::qWaitForWindowActive(window))
+        return false;
+    auto* screen = qobject_cast<Screen*>(window);
+    return !screen || QTest::qWaitFor([screen] { return screen->isLaidOut(); });
+}
+
 // Brings a window to the front with the keyboard on it; false where it does
 // not come.
 inline bool activated(QWidget* window)
@@ -150,7 +170,7 @@ inline bool activated(QWidget* window)
     if (!window)
         return false;
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return activeOnView(window);
 }
 
 // The names of the controls the focus stands on as Tab walks on from where it
@@ -336,7 +356,7 @@ protected:
     {
         registry->show(name);
         Screen* s = screen(name);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+        return s && onView(s) ? s : nullptr;
     }
 
     // Opens a screen and says what is wrong with it as made: "not on view"
@@ -357,7 +377,7 @@ protected:
             press(*registry, from, button);
         }
         Screen* s = screen(name);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+        return s && onView(s) ? s : nullptr;
     }
 
     // A control of a live screen, with a warning where there is none.

@@ -56,7 +56,7 @@ private slots:
         ScreenRegistry registry(catalogue);
         registry.show("fixture");
         Screen* screen = registry.live("fixture");
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(onView(screen));
 
         // Boxes and lists by the prompt beside or above them.
         QCOMPARE(nameOf(control(screen, "Text1")), QStringLiteral("Поневол...ння"));
@@ -86,7 +86,7 @@ private slots:
                 continue;
             registry.show(name);
             Screen* screen = registry.live(name);
-            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            QVERIFY(onView(screen));
             QVERIFY2(!nameOf(screen).isEmpty(), qPrintable(name));
             QList<QWidget*> fields;
             for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {

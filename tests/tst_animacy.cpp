@@ -748,7 +748,7 @@ private slots:
             if (before != "lesson")
                 registry->show(exercises);
         }
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(screen)));
+        QVERIFY(onView(registry->live(screen)));
 
         auto* b = control<QAbstractButton>(registry->live(screen), button);
         QVERIFY(b);
@@ -800,7 +800,7 @@ private slots:
         fresh();
         QVERIFY(open(lesson));
         press(*registry, lesson, "Command1");   // "вправи"
-        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        QVERIFY(onView(page()));
         Screen* first = page();
         type(get("Text3"), "Марко");
         type(get("Text8"), "кі");
@@ -825,7 +825,7 @@ private slots:
         closeBox(page());
         QCOMPARE(registry->state(exercises), ScreenRegistry::State::None);
         press(*registry, lesson, "Command1");
-        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        QVERIFY(onView(page()));
         QCOMPARE(get<QLineEdit>("Text3")->text(), QString());
         QVERIFY(!get<QRadioButton>("Option1(1)")->isChecked());
         QVERIFY(!get<QCheckBox>("Check4")->isChecked());

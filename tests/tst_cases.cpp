@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, questions);
         registry->show(lesson);
         Screen* s = screen(lesson);
-        QVERIFY(s && QTest::qWaitForWindowExposed(s));
+        QVERIFY(s && onView(s));
         QLabel* caseName = labelWith(s, name);
         QLabel* beside = labelWith(s, questions);
         QVERIFY(caseName && beside);

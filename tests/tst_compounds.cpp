@@ -83,7 +83,7 @@ private slots:
         click(link);
         QCOMPARE(state(lesson), State::Visible);
         QCOMPARE(state("prav"), State::Visible);
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(lesson)));
+        QVERIFY(onView(registry->live(lesson)));
 
         auto* toExercises = get<QAbstractButton>(lesson, "Command2");
         QCOMPARE(toExercises->text(), QStringLiteral("вправи"));

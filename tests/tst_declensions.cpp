@@ -89,7 +89,7 @@ class TestDeclensions : public Pages {
         open(lesson);
         click(control<QAbstractButton>(screen(lesson), "Command2"));
         Screen* s = screen(exercises);
-        if (!s || !QTest::qWaitForWindowExposed(s))
+        if (!s || !onView(s))
             return nullptr;
         return s;
     }

@@ -60,7 +60,7 @@ class TestFirstSecond : public Pages {
         if (name.endsWith(QLatin1String("_vpr")))
             click(control<QAbstractButton>(screen(lesson), first ? "Command2" : "Command1"));
         QWidget* page = screen(name);
-        if (!page || state(name) != State::Visible || !QTest::qWaitForWindowExposed(page))
+        if (!page || state(name) != State::Visible || !onView(page))
             return nullptr;
         return page;
     }

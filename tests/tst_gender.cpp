@@ -632,7 +632,7 @@ private slots:
             registry->show(exercises);
         if (before == "lesson hidden")
             registry->hide(lesson);   // as another contents entry does
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(screen)));
+        QVERIFY(onView(registry->live(screen)));
 
         auto* b = control<QAbstractButton>(registry->live(screen), button);
         QVERIFY(b);
@@ -648,7 +648,7 @@ private slots:
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         QVERIFY(open(lesson));
         press(*registry, lesson, "Command1");   // "вправи"
-        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        QVERIFY(onView(page()));
         Screen* first = page();
         type(get("Text1"), "ч");
         type(get("Text24"), "–");
@@ -676,7 +676,7 @@ private slots:
         QCOMPARE(registry->state(exercises), ScreenRegistry::State::None);
         QCOMPARE(registry->state(lesson), ScreenRegistry::State::Visible);
         press(*registry, lesson, "Command1");
-        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        QVERIFY(onView(page()));
         QCOMPARE(get<QLineEdit>("Text1")->text(), QString());
         QCOMPARE(get<QLineEdit>("Text24")->text(), QString());
         QCOMPARE(get<QComboBox>("Combo1")->currentIndex(), -1);

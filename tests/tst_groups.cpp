@@ -27,7 +27,7 @@ class TestGroups : public Pages {
         registry->show(QStringLiteral("grupa"));
         click(control<QAbstractButton>(screen("grupa"), "Command2"));
         QWidget* page = screen("g_vpr");
-        if (!page || !QTest::qWaitForWindowExposed(page))
+        if (!page || !onView(page))
             return nullptr;
         return page;
     }
@@ -336,7 +336,7 @@ private slots:
         QFETCH(QStringList, order);
         registry->show(page);
         QWidget* s = screen(page);
-        QVERIFY(QTest::qWaitForWindowActive(s));
+        QVERIFY(activeOnView(s));
         const QStringList walked = tabWalk(order.size() + 1);
         QCOMPARE(walked.mid(0, order.size()), order);
         QCOMPARE(walked.last(), order.first());   // and round again

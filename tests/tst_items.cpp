@@ -116,7 +116,7 @@ class TestItems : public Pages {
     {
         registry->show(exercises);
         page = registry->live(exercises);
-        QVERIFY(QTest::qWaitForWindowActive(page));
+        QVERIFY(activeOnView(page));
     }
 
 private slots:

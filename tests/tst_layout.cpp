@@ -36,7 +36,7 @@ private slots:
         registry->show(name);
         Screen* screen = registry->live(name);
         QVERIFY(screen);
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(onView(screen));
         QCOMPARE(screen->objectName(), name);
         QVERIFY2(screen->problems().isEmpty(), qPrintable(screen->problems().join("; ")));
         const QStringList faults = layoutFaults(screen, registry->catalogue().definition(name)());

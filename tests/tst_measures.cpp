@@ -227,6 +227,8 @@ private slots:
             registry.show(name);
             Screen* screen = registry.live(name);
             QVERIFY2(screen, qPrintable(name));
+            QVERIFY2(QTest::qWaitForWindowExposed(screen) && QTest::qWaitFor([screen] { return screen->isLaidOut(); }),
+                     qPrintable(name));
             for (Label* label : screen->findChildren<Label*>()) {
                 QLabel reference;
                 reference.setFont(label->font());

@@ -165,7 +165,7 @@ private slots:
         click(link);
         QCOMPARE(state(lesson), State::Visible);
         QCOMPARE(state("prav"), State::Visible);
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(lesson)));
+        QVERIFY(onView(registry->live(lesson)));
         click(get(lesson, "Command2"));
         QCOMPARE(state(lesson), State::Hidden);
         QCOMPARE(state("zmist"), State::Visible);
@@ -221,7 +221,7 @@ private slots:
             registry->show(exercises);
         if (before == "lesson hidden")
             registry->hide(lesson);   // as another contents entry does
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(screen)));
+        QVERIFY(onView(registry->live(screen)));
 
         auto* b = get<QAbstractButton>(screen, button);
         QVERIFY(b);
@@ -768,7 +768,7 @@ private slots:
         QVERIFY(open(lesson));
         press(*registry, lesson, "Command1");   // "вправи"
         Screen* first = registry->live(exercises);
-        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(onView(first));
         type(item("Text2"), "З");
         type(item("Text6"), "Г");
         click(item("Check4"));
@@ -790,7 +790,7 @@ private slots:
         QCOMPARE(state(exercises), State::None);
         QCOMPARE(state(lesson), State::Visible);
         press(*registry, lesson, "Command1");
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(exercises)));
+        QVERIFY(onView(registry->live(exercises)));
         QCOMPARE(item<QLineEdit>("Text2")->text(), QString());
         QVERIFY(!item<QCheckBox>("Check7")->isChecked());
         QCOMPARE(showing(), QStringList{});

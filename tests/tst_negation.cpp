@@ -183,7 +183,7 @@ private slots:
         click(link);
         QCOMPARE(state(lesson), State::Visible);
         QCOMPARE(state("prav"), State::Visible);
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(lesson)));
+        QVERIFY(onView(registry->live(lesson)));
 
         click(get(lesson, "Command1"));   // "вправи"
         QCOMPARE(state(exercises), State::Visible);
@@ -219,7 +219,7 @@ private slots:
     {
         QVERIFY(open(lesson));
         click(get(lesson, "Command1"));
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(exercises)));
+        QVERIFY(onView(registry->live(exercises)));
         click(get(exercises, "Label43"));
         type(box("Text5"), "неправда");
         type(box("Text11"), "1121");

@@ -53,7 +53,7 @@ private slots:
             registry.show(lesson);
         registry.show(page);
         QWidget* screen = registry.live(page);
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(onView(screen));
 
         // What the row does, applied in order to the states before the press.
         QHash<QString, ScreenRegistry::State> expected;
@@ -97,7 +97,7 @@ private slots:
         registry.show("dovidnuk");   // something else on view, so that nothing ends
         registry.show(page);
         QWidget* screen = registry.live(page);
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(onView(screen));
         QAbstractButton* contents = nullptr;
         for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
             if (button->text() == QStringLiteral("зміст"))

@@ -475,7 +475,7 @@ private slots:
         if (lessonHidden)
             registry->hide(lesson);   // as a contents entry does
         QCOMPARE(state(screen), State::Visible);
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(screen)));
+        QVERIFY(onView(registry->live(screen)));
 
         auto* b = control<QAbstractButton>(registry->live(screen), button);
         QVERIFY(b);
@@ -900,7 +900,7 @@ private slots:
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         QVERIFY(open(lesson));
         press(*registry, lesson, "Command2");   // "вправи"
-        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        QVERIFY(onView(page()));
         Screen* first = page();
         click(get("label3"));
         click(get("Check17"));
@@ -923,7 +923,7 @@ private slots:
         QCOMPARE(state(exercises), State::None);
         QCOMPARE(state(lesson), State::Visible);
         press(*registry, lesson, "Command2");
-        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        QVERIFY(onView(page()));
         QCOMPARE(showing(), QStringList{});
         QCOMPARE(get<QLineEdit>("Text35")->text(), QString());
         QVERIFY(!get<QCheckBox>("Check17")->isChecked());

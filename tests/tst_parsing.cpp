@@ -36,7 +36,7 @@ class TestParsing : public Pages {
     {
         registry->show(name);
         Screen* screen = page();
-        if (screen && !QTest::qWaitForWindowExposed(screen))
+        if (screen && !onView(screen))
             return nullptr;
         return screen;
     }
@@ -86,7 +86,7 @@ private slots:
     {
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         registry->show("zmist");
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live("zmist")));
+        QVERIFY(onView(registry->live("zmist")));
     }
 
     // ---------------------------------------------------------------- the window
@@ -249,7 +249,7 @@ private slots:
     {
         chooseEntry(12);
         Screen* screen = page();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(onView(screen));
         clickPart(QStyle::SC_ScrollBarAddLine);
 
         press(*registry, name, "Command1");

@@ -177,7 +177,7 @@ private slots:
         press(*registry, lesson, "Command2");
         if (exercisesHidden)
             press(*registry, exercises, "Command1");
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(screen)));
+        QVERIFY(onView(registry->live(screen)));
 
         auto* b = get<QAbstractButton>(screen, button);
         QVERIFY(b);
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(open("prav"));
         click(get("prav", "Label2"));
         press(*registry, lesson, "Command2");
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(exercises)));
+        QVERIFY(onView(registry->live(exercises)));
         Screen* first = registry->live(exercises);
         type(get(exercises, "Text1"), "Васильович");
         type(get(exercises, "Text18"), "Максим Ильич");
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(state(exercises), State::Hidden);
 
         click(get("prav", "Label2"));
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(lesson)));
+        QVERIFY(onView(registry->live(lesson)));
         press(*registry, lesson, "Command2");
         QCOMPARE(state(exercises), State::Visible);
         QCOMPARE(registry->live(exercises), first);

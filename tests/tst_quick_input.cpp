@@ -84,8 +84,8 @@ private slots:
         QFETCH(bool, oneTurn);
 
         registry->perform({page::show(on.toStdString()), page::show(closed.toStdString())});
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(on)));
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live(closed)));
+        QVERIFY(onView(registry->live(on)));
+        QVERIFY(onView(registry->live(closed)));
         QPointer<Screen> old = registry->live(closed);
         useScreen(old);
         QVERIFY(stateOf(old) != startState(closed));
@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(bool, byKey);
         registry->perform({page::show("rid_im"), page::show("zmist")});
-        QVERIFY(QTest::qWaitForWindowExposed(registry->live("zmist")));
+        QVERIFY(onView(registry->live("zmist")));
         QPointer<Screen> old = registry->live("zmist");
         auto* entry = control<QAbstractButton>(old, "Option1(0)");   // «від автора» opens cast_im
         QCOMPARE(old->focusWidget(), entry);

@@ -31,7 +31,7 @@ class TestRegistry : public Pages {
 
     void choose(int index)
     {
-        QVERIFY(QTest::qWaitForWindowExposed(screen("zmist")));
+        QVERIFY(onView(screen("zmist")));
         click(control<QAbstractButton>(screen("zmist"), QStringLiteral("Option1(%1)").arg(index)));
     }
 
@@ -41,7 +41,7 @@ private slots:
         registry = std::make_unique<ScreenRegistry>(testCatalogue());
         ended = std::make_unique<QSignalSpy>(registry.get(), &ScreenRegistry::noScreenVisible);
         registry->show(QStringLiteral("dovidnuk"));
-        QVERIFY(QTest::qWaitForWindowExposed(screen("dovidnuk")));
+        QVERIFY(onView(screen("dovidnuk")));
     }
 
     void cleanup()
@@ -102,7 +102,7 @@ private slots:
     {
         press(*registry, "dovidnuk", "Command1");
         QWidget* contents = screen("zmist");
-        QVERIFY(QTest::qWaitForWindowActive(contents));
+        QVERIFY(activeOnView(contents));
         for (int i = 0; i < 13; ++i)
             QVERIFY(!control<QAbstractButton>(contents, QStringLiteral("Option1(%1)").arg(i))->isChecked());
         // The focus is on the first entry of the keyboard order, and taking it chooses nothing.
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(state("zmist"), ScreenRegistry::State::Visible);
         QCOMPARE(state("rid_im_vpr"), ScreenRegistry::State::None);
         QCOMPARE(state("suf"), ScreenRegistry::State::None);
-        QVERIFY(QTest::qWaitForWindowActive(screen("rid_im")));
+        QVERIFY(activeOnView(screen("rid_im")));
     }
 
     void theDispatchLeavesExercisePagesAndSubPagesAlone()
@@ -151,7 +151,7 @@ private slots:
     {
         press(*registry, "dovidnuk", "Command1");
         QWidget* contents = screen("zmist");
-        QVERIFY(QTest::qWaitForWindowActive(contents));
+        QVERIFY(activeOnView(contents));
         choose(0);
         QTest::keyClick(control(contents, "Option1(0)"), Qt::Key_Down);
         // Next in keyboard order is index 1, third on the screen, not the entry under it.
@@ -169,7 +169,7 @@ private slots:
         press(*registry, "dovidnuk", "Command1");
         choose(0);
         QWidget* greeting = screen("cast_im");
-        QVERIFY(QTest::qWaitForWindowActive(greeting));
+        QVERIFY(activeOnView(greeting));
         QTest::keyClick(greeting, Qt::Key_Escape);
         QCOMPARE(state("cast_im"), ScreenRegistry::State::Hidden);
         QCOMPARE(state("zmist"), ScreenRegistry::State::Visible);
@@ -251,7 +251,7 @@ private slots:
     void tabWalksTheTitleScreenInItsOrder()
     {
         QWidget* title = screen("dovidnuk");
-        QVERIFY(QTest::qWaitForWindowActive(title));
+        QVERIFY(activeOnView(title));
         const QStringList order{"Command1", "Command3", "Command4", "Command1"};   // почати роботу, від автора, література
         for (int i = 0; i < order.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), control(title, order[i]));
@@ -327,7 +327,7 @@ private slots:
     {
         press(*registry, "dovidnuk", "Command4");
         QWidget* bibliography = screen("lit");
-        QVERIFY(QTest::qWaitForWindowExposed(bibliography));
+        QVERIFY(onView(bibliography));
         const QStringList order{"Label7", "Label2", "Label6", "Label1", "Label8", "Label3", "Label5", "Label4"};
         int previousTop = -1;
         for (int i = 0; i < order.size(); ++i) {

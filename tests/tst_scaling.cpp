@@ -51,7 +51,7 @@ private slots:
                 continue;
             registry.show(name);
             Screen* screen = registry.live(name);
-            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            QVERIFY(onView(screen));
             auto* bar = screen->findChild<QScrollBar*>(QString(), Qt::FindChildrenRecursively);
             for (int position : {0, 1}) {
                 if (position == 1) {

@@ -64,7 +64,7 @@ class TestScroll : public Pages {
     {
         registry->show(name);
         Screen* screen = registry->live(name);
-        if (!QTest::qWaitForWindowExposed(screen))
+        if (!onView(screen))
             return nullptr;
         return control<QScrollBar>(screen, "VScroll1");
     }

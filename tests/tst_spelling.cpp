@@ -63,7 +63,7 @@ private slots:
         QVERIFY(open("prav"));
         click(get("prav", "Label4"));
         QWidget* lesson = registry->live("suf");
-        QVERIFY(QTest::qWaitForWindowExposed(lesson));
+        QVERIFY(onView(lesson));
         auto* bar = get<QScrollBar>("suf", "VScroll1");
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, scrollPart(bar, QStyle::SC_ScrollBarAddLine).center());
         QCOMPARE(bar->value(), 5000);

@@ -22,7 +22,7 @@ private slots:
             QCOMPARE(registry.state(name),
                      name == "dovidnuk" ? ScreenRegistry::State::Visible : ScreenRegistry::State::None);
         QWidget* title = registry.live("dovidnuk");
-        QVERIFY(QTest::qWaitForWindowExposed(title));
+        QVERIFY(onView(title));
 
         // The close box of the title screen ends the program's event loop.
         QTimer::singleShot(0, title, [title] { title->close(); });

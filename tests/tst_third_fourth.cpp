@@ -38,7 +38,7 @@ class TestThirdFourth : public Pages {
             return nullptr;
         click(control(screen(rulePage), "Command2"));
         Screen* s = screen(exercisePage);
-        return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+        return s && onView(s) ? s : nullptr;
     }
     Screen* thirdPage() { return reach("Label18", third, thirdExercises); }
     Screen* fourthPage() { return reach("Label19", fourth, fourthExercises); }
@@ -397,7 +397,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, order);
         Screen* s = open(page);
-        QVERIFY(QTest::qWaitForWindowActive(s));
+        QVERIFY(activeOnView(s));
         const QStringList walked = tabWalk(order.size() + 1);
         QCOMPARE(walked.mid(0, order.size()), order);
         QCOMPARE(walked.last(), order.first());   // and round again

@@ -411,7 +411,7 @@ class TestVocabulary : public Pages {
         registry = std::make_unique<ScreenRegistry>(catalogue);
         registry->show(name);
         Screen* screen = registry->live(name);
-        return screen && QTest::qWaitForWindowActive(screen) ? screen : nullptr;
+        return screen && activeOnView(screen) ? screen : nullptr;
     }
 
     static QColor colourOf(QWidget* widget) { return widget->palette().color(QPalette::WindowText); }

@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
         Screen* screen = registry.live(name);
         if (!screen)
             continue;
-        if (!QTest::qWaitForWindowExposed(screen))
+        if (!QTest::qWaitForWindowExposed(screen) || !QTest::qWaitFor([screen] { return screen->isLaidOut(); }))
             continue;
         if (verdicts) {
             for (QLabel* label : screen->findChildren<QLabel*>()) {
