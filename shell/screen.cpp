@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QCloseEvent>
@@ -128,23 +129,18 @@ void Screen::holdBackBelowTheWindow()
     ensurePolished();
     for (int i = 1; i < parts.size(); ++i)
         parts[i]->hide();
-    // Parts are taken in from the top while the one above the next ends
-    // inside the window, and up to the one that has the keyboard focus.
-    QWidget* focus = focusWidget();
-    const auto holdsFocus = [focus](int from, const QList<QWidget*>& parts) {
-        for (int i = from; i < parts.size(); ++i) {
-            if (focus && parts[i]->isAncestorOf(focus))
-                return true;
-        }
-        return false;
-    };
+    // Parts are taken in from the top while the next one starts on view.
+    const auto* box = qobject_cast<QBoxLayout*>(columnLayout);
+    const int spacing = box ? qMax(0, box->spacing()) : 0;
     int shown = 1;
     while (shown < parts.size()) {
         m_column->updateGeometry();
         frameLayout->setGeometry(m_frame->contentsRect());
         columnLayout->setGeometry(m_column->contentsRect());
-        const int bottom = m_column->mapTo(this, parts[shown - 1]->geometry().bottomLeft()).y();
-        if (bottom >= m_visibleBottom && !holdsFocus(shown, parts))
+        // The next part starts a spacing below the one above.
+        const QRect above = parts[shown - 1]->geometry();
+        const int next = m_column->mapTo(this, QPoint(0, above.y() + above.height() + spacing)).y();
+        if (next >= m_visibleBottom)
             break;
         parts[shown++]->show();
     }
@@ -152,6 +148,9 @@ void Screen::holdBackBelowTheWindow()
         m_held.append(parts[i]);
     if (m_held.isEmpty())
         return;
+    // The control that opens with the keyboard focus may stand in a part held back.
+    if (QWidget* focus = focusWidget(); focus && heldBack(focus))
+        m_heldFocus = focus;
     m_column->updateGeometry();
     m_frame->installEventFilter(this);
 }
@@ -195,6 +194,11 @@ void Screen::bringInHeldParts()
     m_column->updateGeometry();
     frameLayout->setGeometry(m_frame->contentsRect());
     columnLayout->activate();
+    // Where the window came to the front while that control was held back,
+    // the focus went elsewhere: it goes back, before the pupil can act.
+    if (m_heldFocus && isActiveWindow() && focusWidget() != m_heldFocus)
+        m_heldFocus->setFocus(Qt::ActiveWindowFocusReason);
+    m_heldFocus = nullptr;
     nameFieldsByTheirPrompts();
     releaseMeasuringSoon();
 }

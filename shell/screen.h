@@ -70,6 +70,7 @@ private:
     int m_visibleBottom = 0;
     bool m_heldBack = false;
     QList<QPointer<QWidget>> m_held;
+    QPointer<QWidget> m_heldFocus;
 };
 
 // The bordered frame that holds a screen's content, its caption (the page

@@ -5,6 +5,8 @@
 
 #include "look.h"
 
+#include <QLayout>
+
 using namespace support;
 
 namespace {
@@ -45,9 +47,32 @@ page::ScreenDefinition deepButtonPage()
     };
 }
 
+// A tall page of parts one below another, the lower ones below the window.
+page::ScreenDefinition partsPage()
+{
+    using namespace page;
+    page::ScreenDefinition d = tallPage("parts", 18100, 0);
+    d.content = column({label("Перша частина"), gap(4000), label("Друга частина"), gap(4000),
+                        label("Третя частина"), gap(4000), label("Четверта частина")});
+    return d;
+}
+
+// The same, opening with the keyboard on a button in the last part.
+page::ScreenDefinition focusLowPage()
+{
+    using namespace page;
+    page::ScreenDefinition d = tallPage("focusLow", 18100, 0);
+    d.content = column({label("Перша частина"), gap(4000), label("Друга частина"), gap(4000),
+                        button("Command2", "далі", {})});
+    d.tabOrder = {"Command2", "VScroll1", "Command1"};
+    return d;
+}
+
 Catalogue fixtures()
 {
     Catalogue c;
+    c.add("parts", [] { return partsPage(); });
+    c.add("focusLow", [] { return focusLowPage(); });
     c.add("deep", [] { return deepButtonPage(); });
     c.add("tall", [] { return tallPage("tall", 18100, 0); });
     c.add("short", [] { return tallPage("short", 1500, 0); });
@@ -192,6 +217,85 @@ private slots:
         const int under = QFontMetrics(toQFont(page::font::boldItalic)).height();
         QVERIFY(first->mapTo(frameOf(other), QPoint()).y() >= under);
         QVERIFY(first->mapTo(frameOf(other), QPoint()).y() <= under + 6);
+    }
+
+    void thePartsBelowTheWindowComeInJustAfterTheFirstPaint()
+    {
+        // What starts below the window is laid out just after the page is
+        // first painted, where a layout of the whole page puts it, and nothing
+        // on view is painted again for it.
+        registry->show("parts");
+        Screen* screen = registry->live("parts");
+        QVERIFY(screen);
+        const auto part = [screen](const QString& text) {
+            for (QLabel* label : screen->findChildren<QLabel*>()) {
+                if (label->text() == text)
+                    return label;
+            }
+            return static_cast<QLabel*>(nullptr);
+        };
+        const QStringList parts{"Перша частина", "Друга частина", "Третя частина", "Четверта частина"};
+        QVERIFY(!screen->isLaidOut());
+        QVERIFY(part(parts.first())->isVisibleTo(screen));
+        QVERIFY(!part(parts.last())->isVisibleTo(screen));
+
+        struct PaintWatch : QObject {
+            Screen* screen = nullptr;
+            int visibleBottom = 0;
+            QStringList again;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (event->type() != QEvent::Paint || !object->isWidgetType() || !screen->isLaidOut())
+                    return false;
+                auto* widget = static_cast<QWidget*>(object);
+                const QRect area = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(screen, QPoint()));
+                if (widget->window() == screen && area.top() < visibleBottom)
+                    again.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                                 + widget->objectName());
+                return false;
+            }
+        } watch;
+        watch.screen = screen;
+        watch.visibleBottom = control(screen, "Frame2")->y();
+        qApp->installEventFilter(&watch);
+        QVERIFY(onView(screen));
+        QTest::qWait(20);
+        qApp->removeEventFilter(&watch);
+        QVERIFY2(watch.again.isEmpty(), qPrintable(watch.again.join(QLatin1String(", "))));
+
+        int above = -1;
+        for (const QString& text : parts) {
+            QLabel* label = part(text);
+            QVERIFY2(label->isVisible(), qPrintable(text));
+            const int top = label->mapTo(screen, QPoint()).y();
+            QVERIFY2(top > above, qPrintable(text));
+            above = top;
+        }
+        QVERIFY(part(parts.last())->mapTo(screen, QPoint()).y() > screen->height());
+
+        // Laid out afresh, nothing moves.
+        std::vector<std::pair<QWidget*, QRect>> placed;
+        for (QWidget* widget : screen->findChildren<QWidget*>())
+            placed.emplace_back(widget, widget->geometry());
+        for (QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (widget->layout())
+                widget->layout()->invalidate();
+        }
+        QTest::qWait(20);
+        for (const auto& [widget, geometry] : placed)
+            QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void theKeyboardStartsOnItsControlBelowTheWindow()
+    {
+        // The first control of the keyboard order has the focus, though its
+        // part is laid out only after the page is first painted.
+        registry->show("focusLow");
+        Screen* screen = registry->live("focusLow");
+        QVERIFY(screen && !screen->isLaidOut());
+        QVERIFY(activeOnView(screen));
+        QCOMPARE(QApplication::focusWidget(), control(screen, "Command2"));
+        QCOMPARE(tabWalk(4), (QStringList{"Command2", "VScroll1", "Command1", "Command2"}));
     }
 
     void theButtonBarLiesInFrontOfTheContent()
