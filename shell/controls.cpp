@@ -590,51 +590,39 @@ void Label::paintEvent(QPaintEvent* event)
 {
     checkMeasures();
     if (measuresRichText()) {
-        if (RichMeasure* rich = richMeasure()) {
-            // As QLabel paints its rich text, from the layout it was measured on.
-            QPainter painter(this);
-            const QRect box = contentsRect();
-            qreal top = 0;
-            if (m_inputs.alignment & (Qt::AlignVCenter | Qt::AlignBottom)) {
-                const qreal height = rich->size(box.width()).height();
-                top = (m_inputs.alignment & Qt::AlignVCenter) ? qMax((box.height() - height) / 2, qreal(0))
-                                                              : qMax(box.height() - height, qreal(0));
-            }
-            const QRect area = QRectF(box.x(), box.y() + top, box.width(), box.height()).toAlignedRect();
-            QStyleOption option;
-            option.initFrom(this);
-            QPalette palette = option.palette;
-            if (foregroundRole() != QPalette::Text && isEnabled())
-                palette.setColor(QPalette::Text, palette.color(foregroundRole()));
-            painter.translate(area.topLeft());
-            painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-            painter.setPen(palette.color(QPalette::Text));
-            rich->draw(&painter, box.width());
-            return;
-        }
-        // As QLabel paints a rich text of several paragraphs, from the document it was measured on.
-        QTextDocument* text = document();
-        m_paintsDocument = true;
+        // As QLabel paints its rich text, from what it was measured on: the
+        // layout of a paragraph, or the document of several.
+        RichMeasure* rich = richMeasure();
+        QTextDocument* text = rich ? nullptr : document();
         const QRect box = contentsRect();
-        if (text->textWidth() != box.width())
-            text->setTextWidth(box.width());
+        if (text) {
+            m_paintsDocument = true;
+            if (text->textWidth() != box.width())
+                text->setTextWidth(box.width());
+        }
         qreal top = 0;
         if (m_inputs.alignment & (Qt::AlignVCenter | Qt::AlignBottom)) {
-            const qreal height = text->documentLayout()->documentSize().height();
+            const qreal height = rich ? rich->size(box.width()).height() : text->documentLayout()->documentSize().height();
             top = (m_inputs.alignment & Qt::AlignVCenter) ? qMax((box.height() - height) / 2, qreal(0))
                                                           : qMax(box.height() - height, qreal(0));
         }
         const QRect area = QRectF(box.x(), box.y() + top, box.width(), box.height()).toAlignedRect();
         QStyleOption option;
         option.initFrom(this);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.palette = option.palette;
+        QPalette palette = option.palette;
         if (foregroundRole() != QPalette::Text && isEnabled())
-            context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+            palette.setColor(QPalette::Text, palette.color(foregroundRole()));
         QPainter painter(this);
         painter.translate(area.topLeft());
         painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-        text->documentLayout()->draw(&painter, context);
+        if (rich) {
+            painter.setPen(palette.color(QPalette::Text));
+            rich->draw(&painter, box.width());
+        } else {
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette = palette;
+            text->documentLayout()->draw(&painter, context);
+        }
         return;
     }
     // As QLabel paints a plain text, from the lines it was measured on.

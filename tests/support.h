@@ -143,24 +143,24 @@ inline void closeBox(QWidget* screen)
     QCoreApplication::processEvents();
 }
 
-// Waits until a window is on view and laid out whole (a tall page lays out
-// what stands below the window just after its first paint); false where it
-// does not come.
-inline bool onView(QWidget* window)
+// Whether a window that has come is laid out whole too (a tall page lays
+// out what stands below the window just after its first paint), waiting for it.
+inline bool laidOutWhole(QWidget* window)
 {
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return false;
     auto* screen = qobject_cast<Screen*>(window);
     return !screen || QTest::qWaitFor([screen] { return screen->isLaidOut(); });
+}
+
+// Waits until a window is on view and laid out whole; false where it does not come.
+inline bool onView(QWidget* window)
+{
+    return window && QTest::qWaitForWindowExposed(window) && laidOutWhole(window);
 }
 
 // The same for a window with the keyboard on it.
 inline bool activeOnView(QWidget* window)
 {
-    if (!window || !QTest::qWaitForWindowActive(window))
-        return false;
-    auto* screen = qobject_cast<Screen*>(window);
-    return !screen || QTest::qWaitFor([screen] { return screen->isLaidOut(); });
+    return window && QTest::qWaitForWindowActive(window) && laidOutWhole(window);
 }
 
 // Brings a window to the front with the keyboard on it; false where it does
