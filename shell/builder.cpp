@@ -1,6 +1,8 @@
 #include "builder.h"
 
+#include "access.h"
 #include "controls.h"
+#include "items.h"
 #include "look.h"
 #include "screen.h"
 #include "units.h"
@@ -170,7 +172,8 @@ Screen* Builder::build()
         scrollBar->setPageStep(5000);
         scrollBar->setFocusPolicy(Qt::StrongFocus);
         scrollBar->setGeometry(client.width() - scrollWidth, 0, scrollWidth, client.height());
-        new ScrollFrame(frame, scrollBar, d.scroll->offset);
+        // Read by what it does, not by its value.
+        scrollBar->setAccessibleName(QStringLiteral("прокрутка сторінки"));
     }
 
     if (d.bar) {
@@ -205,6 +208,10 @@ Screen* Builder::build()
     for (const auto& step : m_steps)
         step();
     m_steps.clear();
+    accessible::nameItems(m_screen);
+    // The page follows the keyboard through its controls.
+    if (scrollBar)
+        new ScrollFrame(frame, scrollBar, d.scroll->offset, client.height() - (d.bar ? px(d.bar->height) : 0));
 
     // Screens are told apart by their page heading, or else by their first text.
     QString title = d.frame ? qs(d.frame->heading) : QString();
@@ -220,6 +227,7 @@ Screen* Builder::build()
                                                 : m_screen->windowTitle() + QStringLiteral(": ") + title);
 
     QWidget* previous = nullptr;
+    QWidget* first = nullptr;
     for (const std::string& controlName : d.tabOrder) {
         const QList<QWidget*> found = named<QWidget>(qs(controlName));
         QWidget* control = found.isEmpty() ? m_screen->findChild<QWidget*>(qs(controlName)) : found.first();
@@ -232,7 +240,33 @@ Screen* Builder::build()
         else
             control->setFocus(Qt::OtherFocusReason);
         previous = control;
+        if (!first)
+            first = control;
     }
+    // Link labels and the clickable words of each block follow, in reading
+    // order: each link a stop of its own, the words of a block one stop.
+    QHash<QObject*, WordGroup*> groups;
+    for (ClickableLabel* label : m_screen->findChildren<ClickableLabel*>()) {
+        if (!qobject_cast<LinkLabel*>(label)) {
+            QObject* block = m_screen;
+            for (QWidget* up = label->parentWidget(); up; up = up->parentWidget()) {
+                if (qobject_cast<TitledBlock*>(up)) {
+                    block = up;
+                    break;
+                }
+            }
+            WordGroup*& group = groups[block];
+            if (!group)
+                group = new WordGroup(block);
+            group->add(label);
+        }
+        if (previous)
+            QWidget::setTabOrder(previous, label);
+        previous = label;
+        if (!first)
+            first = label;
+    }
+    accessible::describeBlocks(m_screen, first);
     return m_screen;
 }
 

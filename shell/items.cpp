@@ -12,6 +12,24 @@ void ExerciseItem::setShown(QLabel* label, bool shown)
         label->setVisible(shown);
 }
 
+void ExerciseItem::drives(std::initializer_list<QLabel*> labels)
+{
+    for (QLabel* label : labels) {
+        if (label)
+            m_labels.append(label);
+    }
+}
+
+QList<QLabel*> ExerciseItem::labels() const
+{
+    QList<QLabel*> labels;
+    for (const QPointer<QLabel>& label : m_labels) {
+        if (label)
+            labels.append(label);
+    }
+    return labels;
+}
+
 // ---------------------------------------------------------------- word pick
 
 WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* shown, QLabel* hidden)
@@ -19,6 +37,7 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
     , m_shown(shown)
     , m_hidden(mode == WordPickMode::SharedPair ? hidden : nullptr)
 {
+    drives({shown, m_hidden.data()});
     connect(word, &ClickableLabel::clicked, this, [this] {
         setShown(m_shown, true);
         setShown(m_hidden, false);
@@ -30,6 +49,7 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
 CheckItem::CheckItem(QCheckBox* box, CheckMode mode, QLabel* label, QLabel* reward)
     : ExerciseItem(box)
 {
+    drives({label, reward});
     QPointer<QLabel> target(label), half(reward);
     connect(box, &QCheckBox::clicked, this, [target, half, mode](bool ticked) {
         if (mode == CheckMode::Toggle)
@@ -51,6 +71,7 @@ bool answerMatches(const QString& text, const QString& key)
 TypedItem::TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* wrong)
     : ExerciseItem(box)
 {
+    drives({right, wrong});
     QPointer<QLabel> p(right), n(wrong);
     connect(box, &QLineEdit::textChanged, this, [key, p, n](const QString& text) {
         const bool match = answerMatches(text, key);
@@ -62,6 +83,7 @@ TypedItem::TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* 
 TypedRewardItem::TypedRewardItem(QLineEdit* box, const QString& key, QLabel* saying, QLabel* right, QLabel* wrong)
     : ExerciseItem(box)
 {
+    drives({saying, right, wrong});
     QPointer<QLabel> r(saying), p(right), n(wrong);
     const bool pair = right || wrong;
     connect(box, &QLineEdit::textChanged, this, [key, r, p, n, pair](const QString& text) {
@@ -80,6 +102,7 @@ TypedRewardItem::TypedRewardItem(QLineEdit* box, const QString& key, QLabel* say
 ChoiceItem::ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong)
     : ExerciseItem(list)
 {
+    drives({right, wrong});
     QPointer<QLabel> p(right), n(wrong);
     connect(list, &ChoiceBox::picked, this, [key, p, n](int index) {
         setShown(p, index == key);
@@ -93,8 +116,10 @@ OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QLis
     : ExerciseItem(members.isEmpty() ? nullptr : members.first())
 {
     QList<QPointer<QLabel>> labels;
-    for (QLabel* label : stack)
+    for (QLabel* label : stack) {
         labels.append(label);
+        drives({label});
+    }
     for (qsizetype index = 0; index < members.size(); ++index) {
         connect(members[index], &OptionButton::clicked, this, [labels, index] {
             for (qsizetype i = 0; i < labels.size(); ++i)
@@ -106,6 +131,7 @@ OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QLis
 StandaloneOptionItem::StandaloneOptionItem(OptionButton* option, QLabel* label)
     : ExerciseItem(option)
 {
+    drives({label});
     QPointer<QLabel> target(label);
     connect(option, &OptionButton::clicked, this, [target] { setShown(target, true); });
 }

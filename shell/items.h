@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -20,18 +22,32 @@ class ChoiceBox;
 class ClickableLabel;
 class OptionButton;
 
-// A titled group of items on an exercise page.
-class ExerciseBlock : public QWidget {
+// A titled block of an exercise page: its title and instruction are what a
+// screen reader says as the keyboard enters it.
+class TitledBlock : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
+
+    QString heading() const { return m_heading; }
+    void setHeading(const QString& heading) { m_heading = heading; }
+
+private:
+    QString m_heading;
+};
+
+// A titled group of items on an exercise page.
+class ExerciseBlock : public TitledBlock {
+    Q_OBJECT
+public:
+    using TitledBlock::TitledBlock;
 };
 
 // A titled block with a text to read and no items.
-class ReadingBlock : public QWidget {
+class ReadingBlock : public TitledBlock {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using TitledBlock::TitledBlock;
 };
 
 // A sample row at the head of a block: its box starts with the answer and its
@@ -48,8 +64,15 @@ class ExerciseItem : public QObject {
 public:
     using QObject::QObject;
 
+    // The labels the item shows and hides.
+    QList<QLabel*> labels() const;
+
 protected:
     static void setShown(QLabel* label, bool shown);
+    void drives(std::initializer_list<QLabel*> labels);
+
+private:
+    QList<QPointer<QLabel>> m_labels;
 };
 
 enum class WordPickMode { SharedPair, OwnLabel };

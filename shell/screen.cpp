@@ -3,18 +3,20 @@
 #include "units.h"
 
 #include "controls.h"
+#include "items.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
-#include <climits>
+#include <algorithm>
 
 // ---------------------------------------------------------------- Screen
 
@@ -65,10 +67,9 @@ QButtonGroup* Screen::optionGroup()
 void Screen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_fieldsNamed)
+    if (m_shownOnce)
         return;
-    m_fieldsNamed = true;
-    nameFieldsByTheirPrompts();
+    m_shownOnce = true;
     if (m_held.isEmpty())
         releaseMeasuringSoon();
 }
@@ -199,60 +200,7 @@ void Screen::bringInHeldParts()
     if (m_heldFocus && isActiveWindow() && focusWidget() != m_heldFocus)
         m_heldFocus->setFocus(Qt::ActiveWindowFocusReason);
     m_heldFocus = nullptr;
-    nameFieldsByTheirPrompts();
     releaseMeasuringSoon();
-}
-
-void Screen::nameFieldsByTheirPrompts()
-{
-    // The parts held back are named once they are laid out.
-    QList<QWidget*> fields;
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (!qobject_cast<QComboBox*>(box->parentWidget()) && !heldBack(box))
-            fields.append(box);
-    }
-    for (QComboBox* list : findChildren<QComboBox*>()) {
-        if (!heldBack(list))
-            fields.append(list);
-    }
-
-    struct Prompt {
-        QLabel* label;
-        QRect box;
-    };
-    QList<Prompt> prompts;
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (qobject_cast<VerdictLabel*>(label) || qobject_cast<RewardSaying*>(label) || label->isHidden()
-            || label->text().trimmed().isEmpty() || heldBack(label))
-            continue;
-        prompts.append({label, QRect(label->mapTo(this, QPoint()), label->size())});
-    }
-
-    for (QWidget* field : fields) {
-        if (!field->accessibleName().isEmpty())
-            continue;
-        const QRect box(field->mapTo(this, QPoint()), field->size());
-        QLabel* beside = nullptr;
-        QLabel* above = nullptr;
-        int besideRight = INT_MIN;
-        int aboveBottom = INT_MIN;
-        for (const Prompt& p : prompts) {
-            const bool sameLine = p.box.top() < box.bottom() && p.box.bottom() > box.top();
-            if (sameLine && p.box.right() <= box.left() + 2 && p.box.right() > besideRight) {
-                beside = p.label;
-                besideRight = p.box.right();
-            }
-            const bool overlapsAcross = p.box.left() < box.right() && p.box.right() > box.left();
-            if (overlapsAcross && p.box.bottom() <= box.top() + 2 && p.box.bottom() > aboveBottom) {
-                above = p.label;
-                aboveBottom = p.box.bottom();
-            }
-        }
-        if (QLabel* prompt = beside ? beside : above) {
-            prompt->setBuddy(field);
-            field->setAccessibleName(prompt->text().simplified());
-        }
-    }
 }
 
 // ---------------------------------------------------------------- ContentFrame
@@ -297,16 +245,91 @@ void ContentFrame::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------- ScrollFrame
 
-ScrollFrame::ScrollFrame(QWidget* frame, QScrollBar* bar, int offsetTwips)
+ScrollFrame::ScrollFrame(QWidget* frame, QScrollBar* bar, int offsetTwips, int visibleBottom)
     : QObject(bar)
     , m_frame(frame)
+    , m_bar(bar)
     , m_offset(offsetTwips)
+    , m_visibleBottom(visibleBottom)
 {
     bar->setTracking(false);
     connect(bar, &QScrollBar::valueChanged, this, &ScrollFrame::follow);
+    for (QWidget* widget : frame->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<ClickableLabel*>(widget))
+            widget->installEventFilter(this);
+    }
 }
 
 void ScrollFrame::follow(int value)
 {
     m_frame->move(m_frame->x(), px(m_offset - value));
+}
+
+bool ScrollFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            bringIntoView(static_cast<QWidget*>(watched));
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// The labels that the item of a control shows and hides.
+QList<QLabel*> labelsOfItem(QWidget* control)
+{
+    QList<QWidget*> owners{control};
+    if (QWidget* parent = control->parentWidget(); qobject_cast<QComboBox*>(parent))
+        owners.append(parent);
+    if (auto* option = qobject_cast<QAbstractButton*>(control); option && option->group()) {
+        for (QAbstractButton* member : option->group()->buttons())
+            owners.append(member);
+    }
+    QList<QLabel*> labels;
+    for (QWidget* owner : owners) {
+        for (ExerciseItem* item : owner->findChildren<ExerciseItem*>(Qt::FindDirectChildrenOnly)) {
+            // An option array drives a stack of labels, one for each member.
+            if (owner != control && !qobject_cast<QComboBox*>(owner))
+                continue;
+            labels += item->labels();
+        }
+    }
+    return labels;
+}
+
+} // namespace
+
+void ScrollFrame::bringIntoView(QWidget* control)
+{
+    QWidget* window = m_frame->window();
+    if (!control->isVisibleTo(window) || !m_bar->isEnabled())
+        return;
+    const QRect own(control->mapTo(window, QPoint()), control->size());
+    QRect wanted = own;
+    for (QLabel* label : labelsOfItem(control)) {
+        if (label->window() == window)
+            wanted |= QRect(label->mapTo(window, QPoint()), label->size());
+    }
+    const int margin = px(90);
+    const int room = m_visibleBottom - 2 * margin;
+    if (wanted.height() > room)
+        wanted = own;
+    int shift = 0;   // pixels the content moves up
+    if (wanted.top() < margin)
+        shift = wanted.top() - margin;
+    else if (wanted.bottom() + 1 > m_visibleBottom - margin)
+        shift = qMin(wanted.bottom() + 1 - (m_visibleBottom - margin), wanted.top() - margin);
+    if (shift == 0)
+        return;
+    const int value = std::clamp(m_bar->value() + shift * twipsPerPixel, m_bar->minimum(), m_bar->maximum());
+    if (value != m_bar->value())
+        m_bar->setValue(value);
 }

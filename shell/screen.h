@@ -56,15 +56,10 @@ private:
     bool heldBack(const QWidget* widget) const;
     // Lets the labels go of what they measured with, once the page is painted.
     void releaseMeasuringSoon();
-    // Gives every text box and drop-down list without a name of its own the
-    // text of the word or prompt that stands for it: the nearest label on its
-    // left on the same line, or else the nearest label above it. Those of
-    // the parts held back are named once the parts come in.
-    void nameFieldsByTheirPrompts();
 
     QButtonGroup* m_optionGroup = nullptr;
     QStringList m_problems;
-    bool m_fieldsNamed = false;
+    bool m_shownOnce = false;
     QPointer<QWidget> m_frame;
     QPointer<QWidget> m_column;
     int m_visibleBottom = 0;
@@ -104,14 +99,26 @@ public:
 // Moves a tall content frame by a vertical scroll bar: on every change of the
 // bar's value the frame's top becomes the offset minus the value (in twips).
 // A dragged thumb moves the content when it is released.
+//
+// The page follows the keyboard: a control that takes the focus from the
+// keyboard where the window does not show it (above the top of the window or
+// below `visibleBottom`, the top of the button bar) is brought into view with
+// the labels its item drives, by the bar's own value, as if the pupil had
+// moved it. A click never scrolls.
 class ScrollFrame : public QObject {
     Q_OBJECT
 public:
-    ScrollFrame(QWidget* frame, QScrollBar* bar, int offsetTwips);
+    ScrollFrame(QWidget* frame, QScrollBar* bar, int offsetTwips, int visibleBottom);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow(int value);
+    void bringIntoView(QWidget* control);
 
     QWidget* m_frame;
+    QScrollBar* m_bar;
     int m_offset;
+    int m_visibleBottom;
 };

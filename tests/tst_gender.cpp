@@ -198,6 +198,7 @@ private slots:
         for (int i = 1; i <= 14; ++i)
             order << QStringLiteral("Combo%1").arg(i);
         order << "VScroll1" << "Command1" << "Command2";
+        order << "Label3" << "Label61";   // the clickable words of two blocks, a stop each
         QTest::newRow("exercises") << exercises << order;
     }
 

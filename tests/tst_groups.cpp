@@ -327,6 +327,7 @@ private slots:
         for (int i = 1; i <= 9; ++i)
             exercise << QStringLiteral("Combo%1").arg(i);
         exercise << "Command1" << "Command2";
+        exercise << "Label10";   // the clickable words of the first block, one stop
         QTest::newRow("g_vpr") << "g_vpr" << exercise;
     }
 

@@ -207,7 +207,8 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("lesson") << lesson << QStringList{"Command1", "Command2", "VScroll1", "Command3"};
+        // The link labels follow the listed controls, in reading order.
+        QTest::newRow("lesson") << lesson << QStringList{"Command1", "Command2", "VScroll1", "Command3", "Label11", "Label12"};
         QTest::newRow("plural only") << plural << QStringList{"VScroll1", "Command1"};
         QStringList order;
         for (int i = 24; i >= 1; --i)
@@ -215,6 +216,7 @@ private slots:
         for (int i = 35; i <= 48; ++i)
             order << QStringLiteral("Text%1").arg(i);
         order << "VScroll1" << "Command1" << "Command2";
+        order << "label3";   // the clickable words of the first block, one stop
         QTest::newRow("exercises") << exercises << order;
     }
 

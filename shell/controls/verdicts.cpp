@@ -24,6 +24,8 @@ public:
 
 QAccessibleInterface* announcedLabels(const QString& className, QObject* object)
 {
+    if (object && className == QLatin1String("VerdictLabel") && static_cast<VerdictLabel*>(object)->isQuiet())
+        return nullptr;
     if (object && object->isWidgetType()
         && (className == QLatin1String("VerdictLabel") || className == QLatin1String("RewardSaying")))
         return new AnnouncedLabel(static_cast<QWidget*>(object));

@@ -11,6 +11,14 @@ class VerdictLabel : public Label {
     Q_OBJECT
 public:
     explicit VerdictLabel(const QString& text, QWidget* parent = nullptr);
+
+    // A label beside a worked example, there from the start: assistive tools
+    // read it as text and do not announce it.
+    void setQuiet() { m_quiet = true; }
+    bool isQuiet() const { return m_quiet; }
+
+private:
+    bool m_quiet = false;
 };
 
 // A proverb or saying that a right answer reveals; it keeps its place too.

@@ -28,6 +28,31 @@ namespace {
 
 using namespace parts;
 
+// What a caption says, read aloud: its text, or the text of its runs.
+QString textOf(const Caption& caption)
+{
+    if (caption.runs.empty())
+        return qs(caption.text).simplified();
+    QString text;
+    for (const Run& run : caption.runs)
+        text += run.lineBreak ? QStringLiteral(" ") : qs(run.text);
+    return text.simplified();
+}
+
+// Texts read one after another, each a sentence of its own.
+QString spoken(const QStringList& texts)
+{
+    QString said;
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            continue;
+        if (!said.isEmpty())
+            said += said.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
+        said += text;
+    }
+    return said;
+}
+
 struct BlockNode {
     Block block;
     bool reading;
@@ -35,7 +60,11 @@ struct BlockNode {
     QWidget* build(Builder& b) const
     {
         const LookScope scope(b, block.look);
-        QWidget* host = reading ? static_cast<QWidget*>(new ReadingBlock) : new ExerciseBlock;
+        TitledBlock* host = reading ? static_cast<TitledBlock*>(new ReadingBlock) : new ExerciseBlock;
+        QStringList heading{textOf(block.title)};
+        for (const Caption& part : block.instruction)
+            heading.append(textOf(part));
+        host->setHeading(spoken(heading));
         auto* layout = bareLayout<QGridLayout>(host);
         layout->setHorizontalSpacing(px(120));
         layout->setVerticalSpacing(px(45));

@@ -113,6 +113,7 @@ struct ScrollBarNode {
         auto* bar = new QScrollBar(Qt::Vertical);
         b.name(bar, name);
         bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setAccessibleName(QStringLiteral("прокрутка сторінки"));
         return bar;
     }
 };

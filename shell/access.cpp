@@ -1,0 +1,411 @@
+#include "access.h"
+
+#include "controls.h"
+#include "items.h"
+#include "screen.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHash>
+#include <QLineEdit>
+#include <QTextDocumentFragment>
+
+namespace accessible {
+
+namespace {
+
+bool isItemControl(const QWidget* widget)
+{
+    if (widget->isHidden())
+        return false;
+    if (qobject_cast<const QLineEdit*>(widget))
+        return !qobject_cast<const QComboBox*>(widget->parentWidget());
+    return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+           || (qobject_cast<const ClickableLabel*>(widget) && !qobject_cast<const LinkLabel*>(widget));
+}
+
+// Whether the widget is a control, or holds one, that a pupil answers with.
+bool holdsControl(const QWidget* widget)
+{
+    if (isItemControl(widget))
+        return true;
+    for (const QWidget* child : widget->findChildren<QWidget*>()) {
+        if (isItemControl(child))
+            return true;
+    }
+    return false;
+}
+
+QString textOf(const QWidget* widget);
+
+// The texts of a layout's items, in their order: pieces side by side with no
+// room between them read as one word.
+QString textOf(QLayout* layout)
+{
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    const bool joined = box && box->spacing() == 0
+                        && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+    QStringList texts;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        QString text = item->widget() ? textOf(item->widget()) : item->layout() ? textOf(item->layout()) : QString();
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    return texts.join(joined ? QString() : QStringLiteral(" "));
+}
+
+// What a widget that holds no control says: the texts of its labels, but
+// not of verdicts or sayings, which are the answer's and not the item's.
+QString textOf(const QWidget* widget)
+{
+    if (widget->isHidden() || qobject_cast<const VerdictLabel*>(widget) || qobject_cast<const RewardSaying*>(widget))
+        return {};
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return plainText(label);
+    if (QLayout* layout = widget->layout())
+        return textOf(layout);
+    return {};
+}
+
+QString textOf(QLayoutItem* item)
+{
+    if (!item)
+        return {};
+    if (QWidget* widget = item->widget())
+        return holdsControl(widget) ? QString() : textOf(widget);
+    return {};
+}
+
+// Where an item stands: the texts before and after its control on its line,
+// and the head of its column.
+struct Place {
+    QStringList before;
+    QStringList after;
+    QString head;
+    bool found() const { return !before.isEmpty() || !after.isEmpty() || !head.isEmpty(); }
+};
+
+// The texts of a grid's row either side of a cell, as far as the next cell
+// that holds a control or stands empty (which parts two columns of items).
+Place placeInGrid(QGridLayout* grid, int row, int column)
+{
+    Place place;
+    // Where a control stands right before it, the row's word further left is its word too.
+    for (int c = column - 1; c >= 0; --c) {
+        QLayoutItem* item = grid->itemAtPosition(row, c);
+        if (!item || !item->widget())
+            break;
+        if (holdsControl(item->widget())) {
+            if (place.before.isEmpty())
+                continue;
+            break;
+        }
+        if (const QString text = textOf(item); !text.isEmpty())
+            place.before.prepend(text);
+    }
+    for (int c = column + 1; c < grid->columnCount(); ++c) {
+        QLayoutItem* item = grid->itemAtPosition(row, c);
+        if (!item || !item->widget() || holdsControl(item->widget()))
+            break;
+        if (const QString text = textOf(item); !text.isEmpty())
+            place.after.append(text);
+    }
+    // A first row of texts without controls holds the heads of the columns
+    // (under the top rule, where the table is ruled).
+    for (int r = 0; r < row; ++r) {
+        bool texts = false;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QLayoutItem* item = grid->itemAtPosition(r, c);
+            if (!item || !item->widget() || qobject_cast<Line*>(item->widget()))
+                continue;
+            if (holdsControl(item->widget()))
+                return place;
+            texts = true;
+        }
+        if (texts) {
+            QLayoutItem* head = grid->itemAtPosition(r, column);
+            if (head && head->widget() && !qobject_cast<Line*>(head->widget()))
+                place.head = textOf(head);
+            break;
+        }
+    }
+    return place;
+}
+
+Place placeInRow(QBoxLayout* row, int index)
+{
+    Place place;
+    for (int i = index - 1; i >= 0; --i) {
+        QLayoutItem* item = row->itemAt(i);
+        if (item->widget() && holdsControl(item->widget())) {
+            if (place.before.isEmpty() && place.after.isEmpty())
+                continue;
+            break;
+        }
+        if (const QString text = textOf(item); !text.isEmpty())
+            place.before.prepend(text);
+    }
+    for (int i = index + 1; i < row->count(); ++i) {
+        QLayoutItem* item = row->itemAt(i);
+        if (item->widget() && holdsControl(item->widget()))
+            break;
+        if (const QString text = textOf(item); !text.isEmpty())
+            place.after.append(text);
+    }
+    return place;
+}
+
+// Whether a text says something more than a number ("2.", "а)").
+bool saysWords(const QStringList& texts)
+{
+    int letters = 0;
+    for (const QString& text : texts) {
+        for (const QChar ch : text)
+            letters += ch.isLetter() ? 1 : 0;
+    }
+    return letters > 1;
+}
+
+bool isRow(const QBoxLayout* box)
+{
+    return box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+}
+
+// Columns side by side whose lines match (a table set out column by
+// column): the lines of the columns left of this one at the same height,
+// and the head of this one.
+Place placeInColumns(QWidget* column, int index)
+{
+    Place place;
+    QWidget* host = column->parentWidget();
+    QLayout* layout = host ? host->layout() : nullptr;
+    if (!layout)
+        return place;
+    const int count = column->layout()->count();
+    const int at = layout->indexOf(column);
+    QList<QWidget*> left;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row, col, rows, cols;
+        grid->getItemPosition(at, &row, &col, &rows, &cols);
+        for (int c = col - 1; c >= 0; --c) {
+            if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget())
+                left.append(item->widget());
+        }
+    } else if (auto* box = qobject_cast<QBoxLayout*>(layout); box && isRow(box)) {
+        for (int i = at - 1; i >= 0; --i) {
+            if (QWidget* widget = box->itemAt(i)->widget())
+                left.append(widget);
+        }
+    }
+    for (QWidget* other : std::as_const(left)) {
+        auto* box = qobject_cast<QBoxLayout*>(other->layout());
+        if (!box || isRow(box) || box->count() != count)
+            continue;
+        if (const QString text = textOf(box->itemAt(index)); !text.isEmpty())
+            place.before.prepend(text);
+    }
+    if (!place.before.isEmpty() && index > 0)
+        place.head = textOf(column->layout()->itemAt(0));
+    return place;
+}
+
+// Whether a column holds lines of its own beside the control's: texts or
+// other controls, not only the verdicts under it.
+bool holdsOtherLines(QBoxLayout* column, int index)
+{
+    for (int i = 0; i < column->count(); ++i) {
+        QLayoutItem* item = column->itemAt(i);
+        if (i == index || !item->widget())
+            continue;
+        if (holdsControl(item->widget()) || !textOf(item).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The texts just above a control in its column, back to the control before
+// it (a question and its answers, a passage and its credit line).
+Place placeAbove(QBoxLayout* column, int index)
+{
+    Place place;
+    for (int i = index - 1; i >= 0 && place.before.size() < 3; --i) {
+        QLayoutItem* item = column->itemAt(i);
+        if (item->widget() && holdsControl(item->widget()))
+            break;
+        if (const QString text = textOf(item); !text.isEmpty())
+            place.before.prepend(text);
+    }
+    return place;
+}
+
+// Joins a place found further out with the one found nearer the control.
+Place around(Place outer, const Place& inner)
+{
+    outer.before += inner.before;
+    outer.after = inner.after + outer.after;
+    if (outer.head.isEmpty())
+        outer.head = inner.head;
+    return outer;
+}
+
+// The place of a control: the nearest line around it that holds words, or
+// else the texts just above it in its column; never beyond its block.
+Place placeOf(QWidget* control)
+{
+    Place near;      // a number of the line, where that is all there is
+    for (QWidget* widget = control; widget; widget = widget->parentWidget()) {
+        QWidget* parent = widget->parentWidget();
+        if (!parent || parent->isWindow() || qobject_cast<TitledBlock*>(parent) || qobject_cast<ContentFrame*>(parent))
+            break;
+        QLayout* layout = parent->layout();
+        const int index = layout ? layout->indexOf(widget) : -1;
+        if (index < 0)
+            continue;
+        Place place;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row, column, rows, columns;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            place = placeInGrid(grid, row, column);
+        } else if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+            if (isRow(box)) {
+                place = placeInRow(box, index);
+            } else if (holdsOtherLines(box, index)) {
+                // One line of several: what lies around the column is not this line's.
+                place = around(placeInColumns(parent, index), near);
+                if (place.found())
+                    return place;
+                if (near.found())
+                    return near;
+                if (Place above = placeAbove(box, index); above.found())
+                    return above;
+                // Nothing tells the lines apart here: the line as a whole has its word further out.
+            }
+        }
+        if (!place.found())
+            continue;
+        place = around(place, near);
+        if (saysWords(place.before + place.after))
+            return place;
+        near = place;
+    }
+    return near;
+}
+
+// A gap of a sentence is marked where the answer goes.
+const QString gapMark = QStringLiteral("…");
+
+QString saying(const Place& place, bool gap)
+{
+    QString said = place.before.join(QLatin1Char(' '));
+    if (!place.after.isEmpty()) {
+        if (gap && !said.isEmpty())
+            said += QLatin1Char(' ') + gapMark + QLatin1Char(' ');
+        else if (!said.isEmpty())
+            said += QLatin1Char(' ');
+        said += place.after.join(QLatin1Char(' '));
+    }
+    if (!place.head.isEmpty() && place.head != said)
+        said += (said.isEmpty() ? QString() : QStringLiteral(", ")) + place.head;
+    return said.simplified();
+}
+
+// What a control of the screen says first, as a screen reader reads it.
+QString heardName(const QWidget* widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text().simplified();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return plainText(label);
+    return {};
+}
+
+} // namespace
+
+QString plainText(const QLabel* label)
+{
+    const QString text = label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text())
+                             ? label->text()
+                             : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    return text.simplified();
+}
+
+void nameItems(QWidget* screen)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : screen->findChildren<QWidget*>()) {
+        if (isItemControl(widget) && !qobject_cast<NavigationButton*>(widget))
+            controls.append(widget);
+    }
+    for (QWidget* control : std::as_const(controls)) {
+        if (!control->accessibleName().isEmpty())
+            continue;
+        if (auto* word = qobject_cast<ClickableLabel*>(control)) {
+            QString said = plainText(word);
+            while (!said.isEmpty() && (said.back().isPunct() && said.back() != QLatin1Char(')')))
+                said.chop(1);
+            while (!said.isEmpty() && said.front().isPunct() && said.front() != QLatin1Char('('))
+                said.remove(0, 1);
+            if (!said.isEmpty() && said != plainText(word))
+                word->setAccessibleName(said.trimmed());
+            continue;
+        }
+        const bool field = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control);
+        const QString context = saying(placeOf(control), field);
+        if (context.isEmpty())
+            continue;
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString caption = button ? button->text().simplified() : QString();
+        if (caption.isEmpty())
+            control->setAccessibleName(context);
+        else if (caption != context)
+            // An option or a check box says its own caption, then the word it answers.
+            control->setAccessibleName(caption + QStringLiteral(", ") + context);
+    }
+
+    // Controls that would still sound alike say which of them each is.
+    QHash<QString, QList<QWidget*>> byName;
+    for (QWidget* control : std::as_const(controls))
+        byName[heardName(control)].append(control);
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        if (it.value().size() < 2 || it.key().isEmpty())
+            continue;
+        int count = 0;
+        for (QWidget* control : it.value())
+            control->setAccessibleName(it.key() + QStringLiteral(" (%1)").arg(++count));
+    }
+}
+
+void describeBlocks(QWidget* screen, QWidget* first)
+{
+    QList<TitledBlock*> described;
+    auto describe = [&described](QWidget* control) {
+        for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+            auto* block = qobject_cast<TitledBlock*>(up);
+            if (!block)
+                continue;
+            if (described.contains(block) || block->heading().isEmpty())
+                return;
+            described.append(block);
+            const QString own = control->accessibleDescription();
+            control->setAccessibleDescription(own.isEmpty() ? block->heading()
+                                                            : block->heading() + QStringLiteral(" ") + own);
+            return;
+        }
+    };
+    // The keyboard's way through the screen, from its first control round to it again.
+    QWidget* start = first ? first : screen;
+    for (QWidget* widget = start;;) {
+        if (widget != screen && (widget->focusPolicy() & Qt::TabFocus) && !widget->isHidden()
+            && !qobject_cast<QComboBox*>(widget->parentWidget()))
+            describe(widget);
+        widget = widget->nextInFocusChain();
+        if (!widget || widget == start)
+            break;
+    }
+}
+
+} // namespace accessible
