@@ -24,10 +24,10 @@ Node piece(std::string text, Style style = body)
 }
 
 // A branch of the rule with its examples indented under it.
-Node branch(std::string text, std::string examples)
+Node branch(std::string text, std::string examples, int width = 0)
 {
     return column({
-        label(std::move(text), rule),
+        label(std::move(text), rule, {.width = width}),
         column({label(std::move(examples), example)}, {.indent = 360}),
     }, {.spacing = 30});
 }
@@ -81,7 +81,9 @@ ScreenDefinition II_v()
         label("До ІІ відміни належать:", rule),
         branch("іменники чоловічого роду з нульовим закінченням", "явір, кінь, зуб, снігур, ключ, явір, степ;"),
         branch("іменники чоловічого роду із закінченням -о", "батько, дядько, Петро,І ванченко;"),
-        branch("іменники середнього роду із закінченнями -о, -е, -я", "слово, серце, марево, листя, життя."),
+        // Narrow enough that the bracket starts the second line.
+        branch("іменники середнього роду із закінченнями -о, -е, -я (крім тих, що належать до ІV відміни)",
+               "слово, серце, марево, листя, життя.", 5250),
     }, {.spacing = 150});
 
     // Narrow enough that the category of the last row breaks before its
@@ -372,7 +374,7 @@ ScreenDefinition II_v_vpr()
                       "Де сад під хатою дрімає,\n"
                       "Калина никне біля тину,\n"
                       "І вітер листя обриває.\n"
-                      "(рядки складено для цієї вправи)",
+                      "(Приклад до уроку)",
                       plain, {.wrap = false}),
                 typedReward({.box = "Text1", .key = "5", .saying = "p1", .right = "", .wrong = "", .width = 495}),
             }, {.spacing = 60, .align = Align::Right})}, {.indent = bodyIndent}),
