@@ -247,9 +247,10 @@ ScreenDefinition vlasn_n_vpr()
                 exerciseBlock({
                     .title = {"Мовознай", "Label1"},
                     .pencils = "Image1",
+                    // Narrow enough that "власни-" ends the first line.
                     .instruction = {{"   Вкажіть рядок, у якому всі іменники є власни- ми назвами і можуть "
                                      "вживатися  як загальні назви.",
-                                     "Label2"}},
+                                     "Label2", 4800}},
                     .body = {rowsWithLabelsBeside({
                         {"Check1", "Рентген, Рим, Бостон, Макінтош", false, "n11"},
                         {"Check2", "Маузер, Браунінг, Фіакр, Дизель", true, "p12"},

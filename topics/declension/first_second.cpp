@@ -250,7 +250,11 @@ ScreenDefinition I_v_vpr()
     std::vector<std::string> tabOrder{"VScroll1"};
     std::vector<std::vector<Node>> tickRows;
     for (const Tick& t : ticks) {
-        tickRows.push_back({check({.box = t.box, .caption = t.caption, .label = verdictOf(t.label)})});
+        // Each verdict in a column of its own, as the verdicts of block 1 stand.
+        tickRows.push_back({
+            check({.box = t.box, .caption = t.caption, .label = verdictOf(t.label), .labelBeside = false}),
+            verdicts({verdictOf(t.label)}),
+        });
         tabOrder.push_back(t.box);
     }
     const Node trap = exerciseBlock({
@@ -258,7 +262,7 @@ ScreenDefinition I_v_vpr()
         .pencils = "Image2",
         .instruction = {{sameInstruction}},
         .body = {indented(rowsInColumns(2, std::move(tickRows),
-                                        {.hspacing = 240, .vspacing = 75, .columnWidths = {3000, 600, 3000}}))},
+                                        {.hspacing = 240, .vspacing = 75, .columnWidths = {1800, 1500, 1200}}))},
     });
 
     std::vector<std::vector<Node>> answerRows;
