@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -452,10 +455,12 @@ private slots:
         QTest::newRow("ООН") << "ООН, ГЕС, вуз, КПІ." << false << true << "#000000";
         QTest::newRow("kind 1") << "     1. Утворення нового слова через набуття ним нового значення" << true << false
                                 << "#000000";
-        QTest::newRow("kind 1 examples, as written")
-            << "супутник (людина) і супутник (літальний апарат), корінь (у росли- ни) і корінь (у математиці, "
-               "мовознавстві), пісок (речовина) і цукор- пісок (продукт харчування)."
-            << false << true << "#000000";
+        // The examples of kind 1 in their three lines; the next test reads them as one text.
+        QTest::newRow("kind 1 examples, line 1")
+            << "супутник (людина) і супутник (літальний апарат), корінь (у росли- " << false << true << "#000000";
+        QTest::newRow("kind 1 examples, line 2")
+            << "ни) і корінь (у математиці, мовознавстві), пісок (речовина) і цукор- " << false << true << "#000000";
+        QTest::newRow("kind 1 examples, line 3") << "пісок (продукт харчування)." << false << true << "#000000";
         QTest::newRow("kind 2") << "     2. Утворення нового слова шляхом переходу однієї частини мови в іншу" << true
                                 << false << "#000000";
         QTest::newRow("kind 2 examples") << "командуючий, вчений, відпочиваючий, солодке." << false << true
@@ -475,6 +480,40 @@ private slots:
         QCOMPARE(style.bold, bold);
         QCOMPARE(style.italic, italic);
         QCOMPARE(style.colour, colour);
+    }
+
+    // The examples of kind 1 read as written, and each word broken by a
+    // hyphen is broken where a line ends, as the label shows it.
+    void theBrokenWordsOfKindOneEndTheirLines()
+    {
+        Screen* s = open(lesson);
+        QVERIFY(s);
+        QLabel* examples = nullptr;
+        for (QLabel* label : s->findChildren<QLabel*>()) {
+            if (label->text().contains(QStringLiteral("цукор- ")))
+                examples = label;
+        }
+        QVERIFY(examples);
+        QTextDocument document;
+        document.setDefaultFont(examples->font());
+        document.setDocumentMargin(0);
+        document.setHtml(examples->text());
+        QString reading = document.toPlainText();
+        reading.remove(QLatin1Char('\n')).remove(QChar::LineSeparator);
+        QCOMPARE(reading, QStringLiteral("наприклад: супутник (людина) і супутник (літальний апарат), корінь (у росли- ни) "
+                                         "і корінь (у математиці, мовознавстві), пісок (речовина) і цукор- пісок "
+                                         "(продукт харчування)."));
+        document.setTextWidth(examples->contentsRect().width());
+        document.size();   // lays the text out at that width
+        QStringList lines;
+        const QTextBlock block = document.begin();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed();
+        }
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].endsWith(QStringLiteral("(у росли-")), qPrintable(lines[0]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral("і цукор-")), qPrintable(lines[1]));
     }
 
     // ------------------------------------------------------------ the exercise page as it starts

@@ -546,6 +546,18 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText), title ? QColor(0x804000) : QColor(0, 0, 0));
     }
 
+    // The word that the first instruction breaks with a hyphen is broken where
+    // its first line ends.
+    void theBrokenWordEndsTheFirstLine()
+    {
+        QVERIFY(open(exercises));
+        auto* instruction = item<QLabel>("Label2");
+        QVERIFY(instruction);
+        const QStringList lines = linesOf(instruction);
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.first(), QStringLiteral("   Вкажіть рядок, у якому всі іменники є власни- "));
+    }
+
     // The reading block's text judges nothing: a click on it shows no label.
     void theReadingBlockIsTextAlone()
     {

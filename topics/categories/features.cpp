@@ -52,7 +52,7 @@ ScreenDefinition im()
                     }, {.spacing = 15, .indent = 360}),
                 }, {.spacing = 45, .top = 60}),
             }, {.spacing = 180}),
-            label("Іменники належать до певного роду, змінюються за числами та відмінками.", body),
+            label("Більшість іменників належить до певного роду, змінюється за числами та відмінками.", body),
             column({
                 label("Початкова форма іменника - це форма називного відмінка однини.", rule),
                 column({examples("душа, морз, мелодія, печиво, дотик, журналіст, відьма, комп'ютер.")},
@@ -179,7 +179,7 @@ ScreenDefinition cast_im_vpr()
                                    wrong("Label26", "навіть "), right("Label27", "птахи")}),
                             words({wrong("Label28", "замерзають у"), right("Label29", "повітрі"),
                                    wrong("Label30", "й падають на"), right("Label31", "землю.")}),
-                            row({label("(Зимова замальовка)", example, {.wrap = false})}, {.align = Align::Right}),
+                            row({label("(Приклад до уроку)", example, {.wrap = false})}, {.align = Align::Right}),
                         }, {.spacing = 180})}),
                         row({verdicts({yes("pr1"), no("npr1")})}, {.indent = 2700}),
                     }, {.spacing = 180, .indent = bodyIndent})},
@@ -207,7 +207,7 @@ ScreenDefinition cast_im_vpr()
                           "квітуча повінь тільки чекала слушної миті, щоб ринути в річище й заповнити його до "
                           "країв.",
                           body),
-                    row({label("(Весняна замальовка)", example, {.wrap = false})}, {.align = Align::Right}),
+                    row({label("(Приклад до уроку)", example, {.wrap = false})}, {.align = Align::Right}),
                     row({
                         typedReward({.box = "Text1", .key = "13", .saying = "p31", .width = 855}),
                         saying("p31", "Більше думай, а менше говори.", {.wrap = false}),

@@ -24,10 +24,10 @@ Node piece(std::string text, Style style = body)
 }
 
 // A branch of the rule with its examples indented under it.
-Node branch(std::string text, std::string examples)
+Node branch(std::string text, std::string examples, int width = 0)
 {
     return column({
-        label(std::move(text), rule),
+        label(std::move(text), rule, {.width = width}),
         column({label(std::move(examples), example)}, {.indent = 360}),
     }, {.spacing = 30});
 }
@@ -81,7 +81,9 @@ ScreenDefinition II_v()
         label("До ІІ відміни належать:", rule),
         branch("іменники чоловічого роду з нульовим закінченням", "явір, кінь, зуб, снігур, ключ, явір, степ;"),
         branch("іменники чоловічого роду із закінченням -о", "батько, дядько, Петро,І ванченко;"),
-        branch("іменники середнього роду із закінченнями -о, -е, -я", "слово, серце, марево, листя, життя."),
+        // Narrow enough that the bracket starts the second line.
+        branch("іменники середнього роду із закінченнями -о, -е, -я (крім тих, що належать до ІV відміни)",
+               "слово, серце, марево, листя, життя.", 5250),
     }, {.spacing = 150});
 
     // Narrow enough that the category of the last row breaks before its
@@ -248,7 +250,11 @@ ScreenDefinition I_v_vpr()
     std::vector<std::string> tabOrder{"VScroll1"};
     std::vector<std::vector<Node>> tickRows;
     for (const Tick& t : ticks) {
-        tickRows.push_back({check({.box = t.box, .caption = t.caption, .label = verdictOf(t.label)})});
+        // Each verdict in a column of its own, as the verdicts of block 1 stand.
+        tickRows.push_back({
+            check({.box = t.box, .caption = t.caption, .label = verdictOf(t.label), .labelBeside = false}),
+            verdicts({verdictOf(t.label)}),
+        });
         tabOrder.push_back(t.box);
     }
     const Node trap = exerciseBlock({
@@ -256,7 +262,7 @@ ScreenDefinition I_v_vpr()
         .pencils = "Image2",
         .instruction = {{sameInstruction}},
         .body = {indented(rowsInColumns(2, std::move(tickRows),
-                                        {.hspacing = 240, .vspacing = 75, .columnWidths = {3000, 600, 3000}}))},
+                                        {.hspacing = 240, .vspacing = 75, .columnWidths = {1800, 1500, 1200}}))},
     });
 
     std::vector<std::vector<Node>> answerRows;
@@ -372,7 +378,7 @@ ScreenDefinition II_v_vpr()
                       "Де сад під хатою дрімає,\n"
                       "Калина никне біля тину,\n"
                       "І вітер листя обриває.\n"
-                      "(рядки складено для цієї вправи)",
+                      "(Приклад до уроку)",
                       plain, {.wrap = false}),
                 typedReward({.box = "Text1", .key = "5", .saying = "p1", .right = "", .wrong = "", .width = 495}),
             }, {.spacing = 60, .align = Align::Right})}, {.indent = bodyIndent}),

@@ -176,7 +176,7 @@ ScreenDefinition s2()
     std::vector<Node> verse;
     for (const char* sentence : sentences)
         verse.push_back(label(sentence, {font::regular}, {.wrap = false}));
-    verse.push_back(row({label("(рядки складено для цієї вправи)", {font::regular}, {.wrap = false})},
+    verse.push_back(row({label("(Приклад до уроку)", {font::regular}, {.wrap = false})},
                         {.align = Align::Right}));
 
     const std::vector<AnswerRow> answers{

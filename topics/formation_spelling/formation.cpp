@@ -36,11 +36,21 @@ Node formationType(const char* name, const char* definition, const char* example
 }
 
 // A numbered kind of the other way: its heading, then its examples.
-Node otherKind(const char* name, const char* examples)
+// The examples may be given in lines: each after the first starts a line of
+// its own, where a word broken by a hyphen goes on.
+Node otherKind(const char* name, std::initializer_list<const char*> examples)
 {
+    std::vector<Run> runs{forExample(), text(" ")};
+    bool first = true;
+    for (const char* line : examples) {
+        if (!first)
+            runs.push_back(lineBreak());
+        runs.push_back(eg(line));
+        first = false;
+    }
     return column({
         para({run(strong, std::string("     ") + name)}),
-        para({forExample(), text(" "), eg(examples)}),
+        para(std::move(runs)),
     }, {.spacing = 30});
 }
 
@@ -226,10 +236,11 @@ ScreenDefinition sp_tv()
     const Node nonMorphological = column({
         para({run(term, "Неморфологічний"), text(" "), text("спосіб творення:")}),
         otherKind("1. Утворення нового слова через набуття ним нового значення",
-                  "супутник (людина) і супутник (літальний апарат), корінь (у росли- ни) і корінь (у математиці, "
-                  "мовознавстві), пісок (речовина) і цукор- пісок (продукт харчування)."),
+                  {"супутник (людина) і супутник (літальний апарат), корінь (у росли- ",
+                   "ни) і корінь (у математиці, мовознавстві), пісок (речовина) і цукор- ",
+                   "пісок (продукт харчування)."}),
         otherKind("2. Утворення нового слова шляхом переходу однієї частини мови в іншу",
-                  "командуючий, вчений, відпочиваючий, солодке."),
+                  {"командуючий, вчений, відпочиваючий, солодке."}),
     }, {.spacing = 300});
 
     return {

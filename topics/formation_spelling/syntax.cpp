@@ -105,28 +105,28 @@ ScreenDefinition s_r_sm()
             pieces({plain("Упали на цвіт прохолодні "), playing("роси"), plain(",")}),
             pieces({plain("Замовкли "), playing("бджоли"), plain(" до світання,")}),
             pieces({plain("А "), playing("поле"), plain(" в золотім серпанку й досі.")}),
-            column({label("Вечірня замальовка", body, {.wrap = false})}, {.indent = 1800, .top = 60}),
+            column({label("(Приклад до уроку)", body, {.wrap = false})}, {.indent = 1800, .top = 60}),
         }, {.spacing = 15, .indent = 360}),
     }, {.spacing = 60});
 
     const Node object = section(
         roleLine("Найпоширенішим іменник виступає у ролі другорядного члена речення - ", "додатка."),
-        pieces({plain("Мама до Великодня білі "), playing("паски"), plain(" пече. (Святкова замальовка)")}));
+        pieces({plain("Мама до Великодня білі "), playing("паски"), plain(" пече. (Приклад до уроку)")}));
 
     const Node attribute = section(
         roleLine("Також іменники виступають у ролі ", "означення."),
         pieces({plain("Думи "), playing("Шевченка"), plain(" і пісні "), playing("Тичини"),
-                plain(" знов розквітнуть у серці твоїм. (Слово про поетів)")}));
+                plain(" знов розквітнуть у серці твоїм. (Приклад до уроку)")}));
 
     const Node adverbial = section(
         roleLine("Іменники часто виступають ", "обставиною."),
-        pieces({plain("Бігуни рушили "), playing("полем"), plain(", а далі "), playing("морем, долом і горою"), plain(" - "),
-                playing("у похід"), plain(". (Похідна пісенька)")}));
+        pieces({plain("Бігуни рушили "), playing("у похід"), plain(" спершу "), playing("полем"), plain(", а далі "),
+                playing("морем, долом і горою"), plain(". (Приклад до уроку)")}));
 
     const Node predicate = section(
         roleLine("Але може бути й ", "присудком."),
         pieces({plain("Поезія - це завжди "), playing("неповторність"), plain(" і ніжний "), playing("дотик"),
-                plain(". (Роздум про поезію)")}));
+                plain(". (Приклад до уроку)")}));
 
     return {
         .name = "s_r_sm",
