@@ -329,7 +329,9 @@ void ScrollFrame::bringIntoView(QWidget* control)
         shift = qMin(wanted.bottom() + 1 - (m_visibleBottom - margin), wanted.top() - margin);
     if (shift == 0)
         return;
-    const int value = std::clamp(m_bar->value() + shift * twipsPerPixel, m_bar->minimum(), m_bar->maximum());
+    // The value that puts the frame's top where it has to go.
+    const int top = m_frame->y() - shift;
+    const int value = std::clamp(m_offset - top * twipsPerPixel, m_bar->minimum(), m_bar->maximum());
     if (value != m_bar->value())
         m_bar->setValue(value);
 }

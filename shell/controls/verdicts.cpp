@@ -47,8 +47,9 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 } // namespace
 
-VerdictLabel::VerdictLabel(const QString& text, QWidget* parent)
+VerdictLabel::VerdictLabel(const QString& text, bool quiet, QWidget* parent)
     : Label(text, parent)
+    , m_quiet(quiet)
 {
     announceWhenShown();
     setTextFormat(Qt::PlainText);

@@ -10,11 +10,10 @@
 class VerdictLabel : public Label {
     Q_OBJECT
 public:
-    explicit VerdictLabel(const QString& text, QWidget* parent = nullptr);
+    // A quiet label stands beside a worked example, there from the start:
+    // assistive tools read it as text and do not announce it.
+    explicit VerdictLabel(const QString& text, bool quiet = false, QWidget* parent = nullptr);
 
-    // A label beside a worked example, there from the start: assistive tools
-    // read it as text and do not announce it.
-    void setQuiet() { m_quiet = true; }
     bool isQuiet() const { return m_quiet; }
 
 private:

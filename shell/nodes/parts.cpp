@@ -184,12 +184,11 @@ QLabel* makeCaption(Builder& b, const Caption& caption, const Style& style)
 VerdictLabel* makeVerdict(Builder& b, const Verdict& verdict)
 {
     const Look& look = b.look();
-    auto* label = new VerdictLabel(verdict.right ? QStringLiteral("правильно") : QStringLiteral("неправильно"));
+    // A label there from the start is read, not announced.
+    auto* label = new VerdictLabel(verdict.right ? QStringLiteral("правильно") : QStringLiteral("неправильно"),
+                                   verdict.visible);
     b.name(label, verdict.name);
     applyStyle(label, {look.verdict, verdict.colour.value_or(verdict.right ? look.right : look.wrong)});
-    // A label there from the start is read, not announced.
-    if (verdict.visible)
-        label->setQuiet();
     // A label shown before it stands on its page would open as a window of its own.
     if (verdict.visible)
         b.afterBuild([label = QPointer<QLabel>(label)] {
