@@ -330,9 +330,11 @@ enum class WindowColumn {
     Client,    // QSize "client": its client area
     Frame,     // QSize "frame": the size of its content frame, Frame1
     Place,     // QRect "place": the content frame's place in the window, at the top
-    Max,       // int "max": the range of its scroll bar, VScroll1; -1: it does
-               // not scroll: no button bar, no scroll bar to be seen or that
-               // moves the frame, and its buttons seen in the window
+    Max,       // int "max": the range of its scroll bar, VScroll1, above its
+               // button bar; the frame moves up by the bar's value over 15.
+               // -1: it does not scroll: no button bar, no scroll bar to be
+               // seen or that moves the frame, and its buttons seen in the window
+    Range,     // int "max": the same, for a page whose frame moves some other way
     Heading,   // QString "heading": the content frame's caption
     Colour,    // QColor "colour": the colour of the content frame
     Colours,   // QColor "colour": the colour of the content frame and of the button bar
@@ -498,7 +500,8 @@ protected:
             case WindowColumn::Client: QTest::addColumn<QSize>("client"); break;
             case WindowColumn::Frame: QTest::addColumn<QSize>("frame"); break;
             case WindowColumn::Place: QTest::addColumn<QRect>("place"); break;
-            case WindowColumn::Max: QTest::addColumn<int>("max"); break;
+            case WindowColumn::Max:
+            case WindowColumn::Range: QTest::addColumn<int>("max"); break;
             case WindowColumn::Heading: QTest::addColumn<QString>("heading"); break;
             case WindowColumn::Colour:
             case WindowColumn::Colours: QTest::addColumn<QColor>("colour"); break;
@@ -511,8 +514,7 @@ protected:
     }
 
     // Opens the screen of the current row of a table of windows, made without
-    // problems, and checks it against each column the table has. A screen
-    // that scrolls moves its frame by minus the bar's value over 15, and back.
+    // problems, and checks it against each column the table has.
     void checkWindow()
     {
         const auto has = [this](WindowColumn column) { return windowTable.contains(column); };
@@ -556,7 +558,7 @@ protected:
             QCOMPARE(image->size(), pictureSize);
             QVERIFY(content->isAncestorOf(image));
         }
-        if (!has(WindowColumn::Max))
+        if (!has(WindowColumn::Max) && !has(WindowColumn::Range))
             return;
         QFETCH(int, max);
         const QRect top = content->geometry();
@@ -580,6 +582,8 @@ protected:
         QVERIFY2(bar, "no scroll bar");
         QCOMPARE(bar->maximum(), max);
         QVERIFY2(control(s, "Frame2"), "no button bar");
+        if (has(WindowColumn::Range))
+            return;
         bar->setValue(max);
         QCOMPARE(content->geometry(), top.translated(0, -qRound(max / 15.0)));
         bar->setValue(0);
