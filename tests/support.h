@@ -1,5 +1,6 @@
-// What the tests share: driving real widgets as a pupil would, and finding
-// controls by their names.
+// What the tests share: driving real widgets as a pupil would, finding
+// controls by their names, and the checks of the tables of windows, pictures
+// and Tab orders that the topic tests each fill with their own cases.
 #pragma once
 
 #include "controls.h"
@@ -330,10 +331,11 @@ enum class WindowColumn {
     Client,    // QSize "client": its client area
     Frame,     // QSize "frame": the size of its content frame, Frame1
     Place,     // QRect "place": the content frame's place in the window, at the top
-    Max,       // int "max": the range of its scroll bar, VScroll1, above its
-               // button bar; the frame moves up by the bar's value over 15.
-               // -1: it does not scroll: no button bar, no scroll bar to be
-               // seen or that moves the frame, and its buttons seen in the window
+    Max,       // int "max": the range of its scroll bar, VScroll1, which comes
+               // with a button bar, Frame2; scrolled to the end and back, the
+               // frame moves up by the bar's value over 15 and back. -1: it
+               // does not scroll: no button bar, no scroll bar to be seen or
+               // that moves the frame, and its buttons seen in the window
     Range,     // int "max": the same, for a page whose frame moves some other way
     Heading,   // QString "heading": the content frame's caption
     Colour,    // QColor "colour": the colour of the content frame
