@@ -1,5 +1,6 @@
-// What the tests share: driving real widgets as a pupil would, and finding
-// controls by their names.
+// What the tests share: driving real widgets as a pupil would, finding
+// controls by their names, and the checks of the tables of windows, pictures
+// and Tab orders that the topic tests each fill with their own cases.
 #pragma once
 
 #include "controls.h"
@@ -194,6 +195,21 @@ inline QStringList tabWalk(int count)
     return walked;
 }
 
+// The names of the controls in the keyboard order from `first` round to it
+// again: those that take the focus, have a name and would be seen were
+// `page` on view.
+inline QStringList focusChain(QWidget* first, QWidget* page)
+{
+    QStringList chain;
+    QWidget* w = first;
+    do {
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(page) && !w->objectName().isEmpty())
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != first);
+    return chain;
+}
+
 // Where a widget stands in its window.
 inline QRect boxIn(QWidget* w) { return {w->mapTo(w->window(), QPoint()), w->size()}; }
 inline int leftOf(QWidget* w) { return boxIn(w).left(); }
@@ -308,6 +324,26 @@ inline QLabel* labelWith(QWidget* on, const QString& text)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// The columns a table of windows may have (see Pages::windowColumns), each
+// under its own name and of its own type.
+enum class WindowColumn {
+    Name,      // QString "name": the screen's name
+    Client,    // QSize "client": its client area
+    Frame,     // QSize "frame": the size of its content frame, Frame1
+    Place,     // QRect "place": the content frame's place in the window, at the top
+    Max,       // int "max": the range of its scroll bar, VScroll1, which comes
+               // with a button bar, Frame2; scrolled to the end and back, the
+               // frame moves up by the bar's value over 15 and back. -1: it
+               // does not scroll: no button bar, no scroll bar to be seen or
+               // that moves the frame, and its buttons seen in the window
+    Range,     // int "max": the same, for a page whose frame moves some other way
+    Heading,   // QString "heading": the content frame's caption
+    Colour,    // QColor "colour": the colour of the content frame
+    Colours,   // QColor "colour": the colour of the content frame and of the button bar
+    Picture,   // QString "picture" and QSize "pictureSize": a picture in the
+               // content frame, and its size
+};
+
 // The base of a test program over live screens: the registry it shows them
 // in, and the ways to reach what they show. Each test makes its own registry;
 // it goes after the test.
@@ -335,6 +371,8 @@ protected:
     std::unique_ptr<ScreenRegistry> registry;
     const QString exercisePage;
     const QStringList verdictLabels;
+    // The columns of the table of windows being checked.
+    QList<WindowColumn> windowTable;
 
     Screen* page() const { return registry->live(exercisePage); }
 
@@ -449,6 +487,153 @@ protected:
             }
         }
         return off.join(QStringLiteral(", "));
+    }
+
+    // ------------------------------------------------------------ tables of cases
+
+    // Declares the columns of a table of windows, in the order its rows give
+    // them; checkWindow() checks a row of it.
+    void windowColumns(std::initializer_list<WindowColumn> columns)
+    {
+        windowTable = columns;
+        for (const WindowColumn column : columns) {
+            switch (column) {
+            case WindowColumn::Name: QTest::addColumn<QString>("name"); break;
+            case WindowColumn::Client: QTest::addColumn<QSize>("client"); break;
+            case WindowColumn::Frame: QTest::addColumn<QSize>("frame"); break;
+            case WindowColumn::Place: QTest::addColumn<QRect>("place"); break;
+            case WindowColumn::Max:
+            case WindowColumn::Range: QTest::addColumn<int>("max"); break;
+            case WindowColumn::Heading: QTest::addColumn<QString>("heading"); break;
+            case WindowColumn::Colour:
+            case WindowColumn::Colours: QTest::addColumn<QColor>("colour"); break;
+            case WindowColumn::Picture:
+                QTest::addColumn<QString>("picture");
+                QTest::addColumn<QSize>("pictureSize");
+                break;
+            }
+        }
+    }
+
+    // Opens the screen of the current row of a table of windows, made without
+    // problems, and checks it against each column the table has.
+    void checkWindow()
+    {
+        const auto has = [this](WindowColumn column) { return windowTable.contains(column); };
+        QFETCH(QString, name);
+        QCOMPARE(problemsOpening(name), QString());
+        Screen* s = screen(name);
+        if (has(WindowColumn::Client)) {
+            QFETCH(QSize, client);
+            QCOMPARE(s->size(), client);
+        }
+        QWidget* content = control(s, "Frame1");
+        QVERIFY2(content, "no content frame");
+        if (has(WindowColumn::Frame)) {
+            QFETCH(QSize, frame);
+            QCOMPARE(content->size(), frame);
+        }
+        if (has(WindowColumn::Place)) {
+            QFETCH(QRect, place);
+            QCOMPARE(content->geometry(), place);
+        }
+        if (has(WindowColumn::Heading)) {
+            QFETCH(QString, heading);
+            auto* captioned = qobject_cast<ContentFrame*>(content);
+            QVERIFY2(captioned, "the content frame has no caption");
+            QCOMPARE(captioned->caption(), heading);
+        }
+        if (has(WindowColumn::Colour) || has(WindowColumn::Colours)) {
+            QFETCH(QColor, colour);
+            QCOMPARE(content->palette().color(QPalette::Window), colour);
+            if (has(WindowColumn::Colours)) {
+                QWidget* buttonBar = control(s, "Frame2");
+                QVERIFY2(buttonBar, "no button bar");
+                QCOMPARE(buttonBar->palette().color(QPalette::Window), colour);
+            }
+        }
+        if (has(WindowColumn::Picture)) {
+            QFETCH(QString, picture);
+            QFETCH(QSize, pictureSize);
+            auto* image = control<Image>(s, picture);
+            QVERIFY2(image, qPrintable("no picture " + picture));
+            QCOMPARE(image->size(), pictureSize);
+            QVERIFY(content->isAncestorOf(image));
+        }
+        if (!has(WindowColumn::Max) && !has(WindowColumn::Range))
+            return;
+        QFETCH(int, max);
+        const QRect top = content->geometry();
+        if (max < 0) {
+            // A bar beyond the window's edge may stand there, never seen.
+            for (QScrollBar* bar : s->findChildren<QScrollBar*>()) {
+                QVERIFY2(!boxIn(bar).intersects(s->rect()), qPrintable("a scroll bar " + bar->objectName()));
+                bar->setValue(bar->maximum());
+                QCOMPARE(content->geometry(), top);
+            }
+            QVERIFY(!control(s, "Frame2"));
+            for (QAbstractButton* button : s->findChildren<QAbstractButton*>()) {
+                if (!button->objectName().startsWith(QLatin1String("Command")))
+                    continue;
+                const QRect box = boxIn(button);
+                QVERIFY2(box.bottom() < s->height() && box.right() < s->width(), qPrintable(button->objectName()));
+            }
+            return;
+        }
+        auto* bar = control<QScrollBar>(s, "VScroll1");
+        QVERIFY2(bar, "no scroll bar");
+        QCOMPARE(bar->maximum(), max);
+        QVERIFY2(control(s, "Frame2"), "no button bar");
+        if (has(WindowColumn::Range))
+            return;
+        bar->setValue(max);
+        QCOMPARE(content->geometry(), top.translated(0, -qRound(max / 15.0)));
+        bar->setValue(0);
+        QCOMPARE(content->geometry(), top);
+    }
+
+    // Declares the columns of a table of pictures: the screen, the picture's
+    // name and its size; checkPicture() checks a row of it.
+    static void pictureColumns()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+    }
+
+    // Opens the screen of the current row of a table of pictures and checks
+    // the picture's size.
+    void checkPicture()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        auto* image = control<Image>(open(screen), name);
+        QVERIFY2(image, qPrintable("no picture " + name + " on " + screen));
+        QCOMPARE(image->size(), size);
+    }
+
+    // Declares the columns of a table of Tab orders: the screen and the names
+    // of the controls Tab walks through from where the focus starts;
+    // checkTabOrder() checks a row of it.
+    static void tabOrderColumns()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("order");
+    }
+
+    // Opens the screen of the current row of a table of Tab orders with the
+    // keyboard on it and walks it with Tab; where `round`, the next Tab after
+    // the last is back at the first.
+    void checkTabOrder(bool round = true)
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, order);
+        QVERIFY(activated(open(screen)));
+        const QStringList walked = tabWalk(order.size() + 1);
+        QCOMPARE(walked.mid(0, order.size()), order);
+        if (round)
+            QCOMPARE(walked.last(), order.first());
     }
 
     // The verdict labels of a page that can be seen, by name, sorted.

@@ -113,12 +113,8 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<int>("max");
-        QTest::addColumn<QString>("heading");
-        QTest::addColumn<QColor>("colour");
+        using enum WindowColumn;
+        windowColumns({Name, Client, Frame, Max, Heading, Colours});
         // Twips over 15: 9480 x 6945, frame 9375 high; 10695 x 8010, frame 18480 high.
         QTest::newRow("lesson") << lesson << QSize(632, 463) << QSize(615, 625) << 2300
                                 << "іменник (назви істот та неістот)" << QColor(0xC0C0C0);
@@ -126,32 +122,13 @@ private slots:
                                    << "іменник (істота - неістота)" << QColor(0xFFE0C0);
     }
 
-    void windows()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QSize, frame);
-        QFETCH(int, max);
-        QFETCH(QString, heading);
-        QFETCH(QColor, colour);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* screen = this->screen(name);
-        QCOMPARE(screen->size(), client);
-        auto* content = control<ContentFrame>(screen, "Frame1");
-        QVERIFY(content);
-        QCOMPARE(content->size(), frame);
-        QCOMPARE(content->caption(), heading);
-        QCOMPARE(content->palette().color(QPalette::Window), colour);
-        QCOMPARE(control(screen, "Frame2")->palette().color(QPalette::Window), colour);
-        QCOMPARE(control<QScrollBar>(screen, "VScroll1")->maximum(), max);
-    }
+    void windows() { checkWindow(); }
 
     // Tab runs through the lesson's controls and round again, and through the
     // exercise page's boxes, the bar and the buttons into the options.
     void tabOrder_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("order");
+        tabOrderColumns();
         QTest::addColumn<bool>("round");   // whether the next Tab is back at the first
         QTest::newRow("lesson") << lesson << QStringList{"VScroll1", "Command1", "Command2", "Command3"} << true;
         QStringList order;
@@ -165,14 +142,8 @@ private slots:
 
     void tabOrder()
     {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, order);
         QFETCH(bool, round);
-        QVERIFY(activated(open(screen)));
-        const QStringList walked = tabWalk(order.size() + 1);
-        QCOMPARE(walked.mid(0, order.size()), order);
-        if (round)
-            QCOMPARE(walked.last(), order.first());
+        checkTabOrder(round);
     }
 
     // The keyboard order of the exercise page ends with the options from the
@@ -189,15 +160,7 @@ private slots:
         for (int i = 5; i >= 1; --i)
             expected << QStringLiteral("Option%1(0)").arg(i) << QStringLiteral("Option%1(1)").arg(i);
 
-        QWidget* first = get("Text1");
-        QStringList chain;
-        QWidget* w = first;
-        do {
-            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(page()) && !w->objectName().isEmpty())
-                chain << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w && w != first);
-        QCOMPARE(chain, expected);
+        QCOMPARE(focusChain(get("Text1"), page()), expected);
     }
 
     // ---------------------------------------------------------------- the lesson

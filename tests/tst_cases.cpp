@@ -415,8 +415,7 @@ private slots:
 
     void keyboardOrder_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("order");
+        tabOrderColumns();
         QTest::newRow("lesson") << lesson << QStringList{"Command1", "VScroll1", "Command2", "Command3"};
         QStringList order{"Check16", "Check15", "Check14", "Check13", "Text34", "Text33", "Text25",
                           "Text24",  "Text23",  "Text22",  "Text21"};
@@ -431,34 +430,17 @@ private slots:
         QTest::newRow("exercises") << exercises << order;
     }
 
-    void keyboardOrder()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, order);
-        registry->show(screen);
-        QVERIFY(activated(this->screen(screen)));
-        const QStringList walked = tabWalk(order.size() + 1);
-        QCOMPARE(walked.mid(0, order.size()), order);
-        QCOMPARE(walked.last(), order.first());   // and round again
-    }
+    void keyboardOrder() { checkTabOrder(); }
 
     void scrollRange_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<int>("max");
+        using enum WindowColumn;
+        windowColumns({Name, Max});
         QTest::newRow("lesson") << lesson << 4700;
         QTest::newRow("exercises") << exercises << 19400;
     }
 
-    void scrollRange()
-    {
-        QFETCH(QString, screen);
-        QFETCH(int, max);
-        registry->show(screen);
-        auto* bar = control<QScrollBar>(this->screen(screen), "VScroll1");
-        QVERIFY(bar);
-        QCOMPARE(bar->maximum(), max);
-    }
+    void scrollRange() { checkWindow(); }
 
     void buttons_data()
     {

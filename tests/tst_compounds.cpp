@@ -43,12 +43,8 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<int>("max");
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<QSize>("pictureSize");
+        using enum WindowColumn;
+        windowColumns({Name, Client, Frame, Max, Picture});
         // Twips over 15: 9915 x 6960, 9615 x 20480, 3375 x 6015; 10170 x 6720, 9855 x 26480, 2655 x 2655.
         QTest::newRow("lesson") << lesson << QSize(661, 464) << QSize(641, 1365) << 12767 << "Image1"
                                 << QSize(225, 401);
@@ -56,23 +52,15 @@ private slots:
                                    << QSize(177, 177);
     }
 
+    // The picture of each window stands at the frame's left.
     void windows()
     {
+        checkWindow();
+        if (QTest::currentTestFailed())
+            return;
         QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QSize, frame);
-        QFETCH(int, max);
         QFETCH(QString, picture);
-        QFETCH(QSize, pictureSize);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* screen = this->screen(name);
-        QCOMPARE(screen->size(), client);
-        QCOMPARE(this->frame(name)->size(), frame);
-        QCOMPARE(get<QScrollBar>(name, "VScroll1")->maximum(), max);
-        auto* image = get<Image>(name, picture);
-        QVERIFY(image);
-        QCOMPARE(image->size(), pictureSize);
-        QCOMPARE(image->mapTo(this->frame(name), QPoint()).x(), 6);   // at the frame's left
+        QCOMPARE(get(name, picture)->mapTo(frame(name), QPoint()).x(), 6);
     }
 
     void theHubOpensTheLessonAndItsButtonsDoWhatTheySay()

@@ -115,50 +115,29 @@ private slots:
 
     // ---------------------------------------------------------------- the windows
 
-    void windows()
+    // The lesson's frame reaches below its window; its buttons stand where
+    // they are seen.
+    void windows_data()
     {
+        using enum WindowColumn;
+        windowColumns({Name, Client, Frame, Max});
         // Twips over 15: 9300 x 6675 and 9255 x 6735; 10620 x 7995 and 10335 x 24420.
-        QCOMPARE(problemsOpening(lesson), QString());
-        Screen* s = this->screen(lesson);
-        QCOMPARE(s->size(), QSize(620, 445));
-        QCOMPARE(control(s, "Frame1")->size(), QSize(617, 449));
-        QVERIFY(!s->findChild<QScrollBar*>());
-        QVERIFY(!control(s, "Frame2"));
-        // The frame reaches below the window; the buttons stand where they are seen.
-        for (const char* name : {"Command1", "Command2", "Command3"}) {
-            QWidget* b = control(s, name);
-            QVERIFY2(b && boxIn(b).bottom() < s->height(), name);
-        }
-
-        Screen* e = page();
-        QVERIFY(e);
-        QVERIFY2(e->problems().isEmpty(), qPrintable(e->problems().join("; ")));
-        QCOMPARE(e->size(), QSize(708, 533));
-        QCOMPARE(control(e, "Frame1")->size(), QSize(689, 1628));
-        QCOMPARE(control<QScrollBar>(e, "VScroll1")->maximum(), 15767);
+        QTest::newRow("lesson") << lesson << QSize(620, 445) << QSize(617, 449) << -1;
+        QTest::newRow("exercises") << exercises << QSize(708, 533) << QSize(689, 1628) << 15767;
     }
+
+    void windows() { checkWindow(); }
 
     void pictures_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
+        pictureColumns();
         QTest::newRow("professor") << lesson << "Image1" << QSize(113, 129);   // 1695 x 1935
         QTest::newRow("owl") << exercises << "Image1" << QSize(185, 217);      // 2775 x 3255
         for (int i = 2; i <= 6; ++i)                                           // 735 x 855
             QTest::addRow("pencils %d", i) << exercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
     }
 
-    void pictures()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QVERIFY(page());
-        QWidget* image = control<Image>(this->screen(screen), name);
-        QVERIFY(image);
-        QCOMPARE(image->size(), size);
-    }
+    void pictures() { checkPicture(); }
 
     // Neither page has a cancel button.
     void escapePressesNothing()

@@ -84,28 +84,34 @@ private slots:
 
     // ---------------------------------------------------------------- the windows
 
-    void windows()
+    // The lesson's frame lies over all of its window; the exercise page's
+    // frame moves with an offset of its own (see below).
+    void windows_data()
     {
-        QCOMPARE(problemsOpening(lesson), QString());
-        Screen* topic = this->screen(lesson);
-        // Twips over 15: 9600 x 6840 with the frame over all of it, and the
-        // picture 1815 x 2415; no scroll bar, no button bar.
-        QCOMPARE(topic->size(), QSize(640, 456));
-        QCOMPARE(control(topic, "Frame1")->geometry(), QRect(0, 0, 640, 456));
-        QCOMPARE(control(topic, "Image1")->size(), QSize(121, 161));
-        QVERIFY(!topic->findChild<QScrollBar*>());
-        QVERIFY(!control(topic, "Frame2"));
-
-        QCOMPARE(problemsOpening(exercises), QString());
-        Screen* exercise = this->screen(exercises);
-        // 11070 x 7905 on white; the frame 10815 x 14895; Max 6300.
-        QCOMPARE(exercise->size(), QSize(738, 527));
-        QCOMPARE(exercise->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(get("Frame1")->size(), QSize(721, 993));
-        QCOMPARE(get<QScrollBar>("VScroll1")->maximum(), 6300);
-        for (const char* pencils : {"Image1", "Image2", "Image3"})
-            QCOMPARE(get(pencils)->size(), QSize(49, 57));
+        using enum WindowColumn;
+        windowColumns({Name, Client, Place, Range});
+        // Twips over 15: 9600 x 6840; 11070 x 7905, the frame 10815 x 14895.
+        QTest::newRow("lesson") << lesson << QSize(640, 456) << QRect(0, 0, 640, 456) << -1;
+        QTest::newRow("exercises") << exercises << QSize(738, 527) << QRect(0, 0, 721, 993) << 6300;
     }
+
+    void windows() { checkWindow(); }
+
+    void theExercisePageStandsOnWhite()
+    {
+        QVERIFY(open(exercises));
+        QCOMPARE(page()->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void pictures_data()
+    {
+        pictureColumns();
+        QTest::newRow("lesson") << lesson << "Image1" << QSize(121, 161);   // 1815 x 2415
+        for (int i = 1; i <= 3; ++i)                                      // 735 x 855
+            QTest::addRow("pencils %d", i) << exercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
+    }
+
+    void pictures() { checkPicture(); }
 
     // ---------------------------------------------------------------- the lesson
 

@@ -198,10 +198,8 @@ private slots:
 
     void pageFrames_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("heading");
-        QTest::addColumn<QSize>("client");   // pixels
-        QTest::addColumn<int>("max");        // -1: no scroll bar
+        using enum WindowColumn;
+        windowColumns({Name, Heading, Client, Max});
         QTest::newRow("I_v") << "I_v" << "іменник (І відміна)" << QSize(645, 446) << -1;
         QTest::newRow("II_v: two blanks") << "II_v" << "іменник  (ІІ відміна)" << QSize(649, 462) << 11200;
         QTest::newRow("I_v_vpr") << "I_v_vpr" << "іменник (І відміна)" << QSize(738, 464) << 8500;
@@ -212,25 +210,15 @@ private slots:
     // moves its frame by minus the bar's value.
     void pageFrames()
     {
-        QFETCH(QString, page);
-        QFETCH(QString, heading);
-        QFETCH(QSize, client);
-        QFETCH(int, max);
-        QWidget* s = open(page);
-        QVERIFY(s);
-        QCOMPARE(s->size(), client);
-        auto* frame = control<ContentFrame>(s, "Frame1");
-        QVERIFY(frame);
-        QCOMPARE(frame->caption(), heading);
-        auto* bar = control<QScrollBar>(s, "VScroll1");
-        QCOMPARE(bar != nullptr, max >= 0);
-        if (!bar)
+        checkWindow();
+        if (QTest::currentTestFailed())
             return;
-        QCOMPARE(bar->maximum(), max);
-        bar->setValue(5000);
-        QCOMPARE(frame->y(), -333);
-        bar->setValue(max);
-        QCOMPARE(frame->y(), -qRound(max / 15.0));
+        QFETCH(QString, name);
+        QFETCH(int, max);
+        if (max < 0)
+            return;
+        get<QScrollBar>(name, "VScroll1")->setValue(5000);
+        QCOMPARE(get(name, "Frame1")->y(), -333);
     }
 
     // ------------------------------------------------------------ the sub-pages

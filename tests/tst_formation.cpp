@@ -911,16 +911,10 @@ private slots:
         Screen* s = page();
         QVERIFY(s);
         QCOMPARE(s->focusWidget(), get("VScroll1"));
-        QStringList order;
-        QWidget* w = get("VScroll1");
-        for (int i = 0; i < 200 && w; ++i) {
-            order << w->objectName();
-            w = w->nextInFocusChain();
-            while (w && (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
-                w = w->nextInFocusChain();
-            if (w == get("VScroll1"))
-                break;
-        }
+        const QStringList order = focusChain(get("VScroll1"), s);
+        for (const char* name : {"Option1(0)", "Option3(5)", "Combo1", "Combo6", "Check1", "Check4", "Text1", "Text6",
+                                 "Combo7", "Combo10", "Command1"})
+            QVERIFY2(order.contains(name), name);
         const int first = order.indexOf("Option1(0)");
         QVERIFY(first > 0);
         QVERIFY(order.indexOf("Option3(5)") < order.indexOf("Combo1"));

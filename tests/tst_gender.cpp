@@ -84,48 +84,25 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<int>("max");
+        using enum WindowColumn;
+        windowColumns({Name, Client, Frame, Max});
         // Twips over 15: 9600 x 6765, 9375 x 9735; 11070 x 6975, 10815 x 26480.
         QTest::newRow("lesson") << lesson << QSize(640, 451) << QSize(625, 649) << 2500;
         QTest::newRow("exercises") << exercises << QSize(738, 465) << QSize(721, 1765) << 18100;
     }
 
-    void windows()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QSize, frame);
-        QFETCH(int, max);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* screen = this->screen(name);
-        QCOMPARE(screen->size(), client);
-        QCOMPARE(control(screen, "Frame1")->size(), frame);
-        QCOMPARE(control<QScrollBar>(screen, "VScroll1")->maximum(), max);
-    }
+    void windows() { checkWindow(); }
 
     void pictures_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
+        pictureColumns();
         QTest::newRow("professor") << lesson << "Image1" << QSize(129, 145);   // 1935 x 2175
         QTest::newRow("owl") << exercises << "Image6" << QSize(169, 185);      // 2535 x 2775
         for (int i = 1; i <= 5; ++i)                                           // 735 x 855
             QTest::addRow("pencils %d", i) << exercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
     }
 
-    void pictures()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QWidget* image = control<Image>(open(screen), name);
-        QVERIFY(image);
-        QCOMPARE(image->size(), size);
-    }
+    void pictures() { checkPicture(); }
 
     void blockOneStandsRightOfTheOwl()
     {
@@ -189,8 +166,7 @@ private slots:
 
     void tabOrder_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("order");
+        tabOrderColumns();
         QTest::newRow("lesson") << lesson << QStringList{"VScroll1", "Command4", "Command5", "Command1"};
         QStringList order;
         for (int i = 1; i <= 32; ++i)
@@ -202,15 +178,7 @@ private slots:
         QTest::newRow("exercises") << exercises << order;
     }
 
-    void tabOrder()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, order);
-        QVERIFY(activated(open(screen)));
-        const QStringList walked = tabWalk(order.size() + 1);
-        QCOMPARE(walked.mid(0, order.size()), order);
-        QCOMPARE(walked.last(), order.first());   // and round again
-    }
+    void tabOrder() { checkTabOrder(); }
 
     // ---------------------------------------------------------------- the start
 

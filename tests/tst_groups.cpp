@@ -318,8 +318,7 @@ private slots:
 
     void keyboardOrder_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("order");
+        tabOrderColumns();
         QTest::newRow("grupa") << "grupa" << QStringList{"VScroll1", "Command2", "Command3", "Command4"};
         QStringList exercise{"VScroll1"};
         for (int i = 1; i <= 11; ++i)
@@ -331,17 +330,7 @@ private slots:
         QTest::newRow("g_vpr") << "g_vpr" << exercise;
     }
 
-    void keyboardOrder()
-    {
-        QFETCH(QString, page);
-        QFETCH(QStringList, order);
-        registry->show(page);
-        QWidget* s = screen(page);
-        QVERIFY(activeOnView(s));
-        const QStringList walked = tabWalk(order.size() + 1);
-        QCOMPARE(walked.mid(0, order.size()), order);
-        QCOMPARE(walked.last(), order.first());   // and round again
-    }
+    void keyboardOrder() { checkTabOrder(); }
 
     void buttons_data()
     {

@@ -61,12 +61,8 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<int>("max");
-        QTest::addColumn<QString>("heading");
-        QTest::addColumn<QColor>("colour");
+        using enum WindowColumn;
+        windowColumns({Name, Client, Frame, Max, Heading, Colours});
         // Twips over 15: 9390 x 6945, 9135 x 26480; 10350 x 7845, 10095 x 21480.
         QTest::newRow("lesson") << lesson << QSize(626, 463) << QSize(609, 1765) << 19400
                                 << "іменник (власна та загальна назва)" << QColor(0xC0C0C0);
@@ -74,52 +70,22 @@ private slots:
                                    << "іменник (власні та загальні назви)" << QColor(0xFFE0C0);
     }
 
-    void windows()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QSize, frame);
-        QFETCH(int, max);
-        QFETCH(QString, heading);
-        QFETCH(QColor, colour);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* screen = this->screen(name);
-        QCOMPARE(screen->size(), client);
-        auto* content = get<ContentFrame>(name, "Frame1");
-        QVERIFY(content);
-        QCOMPARE(content->size(), frame);
-        QCOMPARE(content->caption(), heading);
-        QCOMPARE(content->palette().color(QPalette::Window), colour);
-        QCOMPARE(get(name, "Frame2")->palette().color(QPalette::Window), colour);
-        QCOMPARE(get<QScrollBar>(name, "VScroll1")->maximum(), max);
-    }
+    void windows() { checkWindow(); }
 
     void pictures_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
+        pictureColumns();
         QTest::newRow("professor") << lesson << "Image1" << QSize(129, 153);   // 1935 x 2295
         QTest::newRow("owl") << exercises << "Image5" << QSize(169, 185);      // 2535 x 2775
         for (int i = 1; i <= 4; ++i)                                           // 735 x 855
             QTest::addRow("pencils %d", i) << exercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
     }
 
-    void pictures()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QVERIFY(open(screen));
-        QWidget* image = get<Image>(screen, name);
-        QVERIFY(image);
-        QCOMPARE(image->size(), size);
-    }
+    void pictures() { checkPicture(); }
 
     void tabOrder_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("order");
+        tabOrderColumns();
         QTest::newRow("lesson") << lesson << QStringList{"VScroll1", "Command1", "Command2", "Command3"};
         QTest::newRow("exercises") << exercises
                                    << QStringList{"Command1", "Command2", "VScroll1", "Check1", "Check2", "Check3",
@@ -129,15 +95,7 @@ private slots:
     }
 
     // The focus starts on the first control of the order, and Tab walks it round.
-    void tabOrder()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, order);
-        QVERIFY(activated(open(screen)));
-        const QStringList walked = tabWalk(order.size() + 1);
-        QCOMPARE(walked.mid(0, order.size()), order);
-        QCOMPARE(walked.last(), order.first());
-    }
+    void tabOrder() { checkTabOrder(); }
 
     // ---------------------------------------------------------------- the ways to the lesson and off both pages
 

@@ -60,12 +60,8 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<QSize>("pictureSize");
+        using enum WindowColumn;
+        windowColumns({Name, Client, Frame, Colour, Picture});
         // Twips over 15: 9720 x 6990, 9735 x 6975, 3375 x 6015; 10605 x 7845, 10335 x 21480, 2415 x 2535.
         QTest::newRow("lesson") << lesson << QSize(648, 466) << QSize(649, 465) << QColor(0xFF, 0xFF, 0xFF)
                                 << "Image1" << QSize(225, 401);
@@ -73,25 +69,15 @@ private slots:
                                    << QSize(161, 169);
     }
 
+    // The picture of each window stands at the frame's left.
     void windows()
     {
+        checkWindow();
+        if (QTest::currentTestFailed())
+            return;
         QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QSize, frame);
-        QFETCH(QColor, colour);
         QFETCH(QString, picture);
-        QFETCH(QSize, pictureSize);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* screen = this->screen(name);
-        QCOMPARE(screen->size(), client);
-        QWidget* content = get(name, "Frame1");
-        QCOMPARE(content->size(), frame);
-        QCOMPARE(content->palette().color(QPalette::Window), colour);
-        auto* image = get<Image>(name, picture);
-        QVERIFY(image);
-        QCOMPARE(image->size(), pictureSize);
-        QVERIFY(content->isAncestorOf(image));
-        QVERIFY(image->mapTo(content, QPoint()).x() < 20);   // at the frame's left
+        QVERIFY(get(name, picture)->mapTo(get(name, "Frame1"), QPoint()).x() < 20);
     }
 
     void theLessonHasNoScrollBarAndNoButtonBar()

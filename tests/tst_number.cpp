@@ -120,11 +120,8 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<int>("max");   // -1: no scroll frame
+        using enum WindowColumn;
+        windowColumns({Name, Client, Frame, Colour, Max});
         const QPalette system = QApplication::palette();
         // Twips over 15: 9300 x 6675; 9480 x 6735 with a frame 11295 high;
         // 11205 x 6945 with a frame 24000 high.
@@ -135,31 +132,17 @@ private slots:
         QTest::newRow("exercises") << exercises << QSize(747, 463) << QSize(730, 1600) << peach << 15600;
     }
 
+    // Every window of the topic has its frame at the top left, under the
+    // topic's one heading.
     void windows()
     {
+        checkWindow();
+        if (QTest::currentTestFailed())
+            return;
         QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QSize, frame);
-        QFETCH(QColor, colour);
-        QFETCH(int, max);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* screen = this->screen(name);
-        QCOMPARE(screen->size(), client);
-        auto* content = control<ContentFrame>(screen, "Frame1");
-        QVERIFY(content);
-        QCOMPARE(content->size(), frame);
+        auto* content = control<ContentFrame>(screen(name), "Frame1");
         QCOMPARE(content->pos(), QPoint(0, 0));
         QCOMPARE(content->caption(), QStringLiteral("іменник (число)"));
-        QCOMPARE(content->palette().color(QPalette::Window), colour);
-        if (max < 0) {
-            QVERIFY(!control(screen, "Frame2"));
-            return;
-        }
-        auto* bar = control<QScrollBar>(screen, "VScroll1");
-        QVERIFY(bar);
-        QCOMPARE(bar->maximum(), max);
-        bar->setValue(max);
-        QCOMPARE(content->y(), -qRound(max / 15.0));
     }
 
     // im_mnog's bar keeps the window system's button face, the exercise page's is peach.
@@ -182,9 +165,7 @@ private slots:
 
     void pictures_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
+        pictureColumns();
         QTest::newRow("professor") << lesson << "Image1" << QSize(129, 153);        // 1935 x 2295
         QTest::newRow("scroll, singular") << single << "Image1" << QSize(209, 401); // 3135 x 6015
         QTest::newRow("scroll, plural") << plural << "Image1" << QSize(209, 377);   // 3135 x 5655
@@ -193,20 +174,11 @@ private slots:
             QTest::addRow("pencils %d", i) << exercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
     }
 
-    void pictures()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QWidget* image = control<Image>(open(screen), name);
-        QVERIFY(image);
-        QCOMPARE(image->size(), size);
-    }
+    void pictures() { checkPicture(); }
 
     void tabOrder_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("order");
+        tabOrderColumns();
         // The link labels follow the listed controls, in reading order.
         QTest::newRow("lesson") << lesson << QStringList{"Command1", "Command2", "VScroll1", "Command3", "Label11", "Label12"};
         QTest::newRow("plural only") << plural << QStringList{"VScroll1", "Command1"};
@@ -220,15 +192,7 @@ private slots:
         QTest::newRow("exercises") << exercises << order;
     }
 
-    void tabOrder()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, order);
-        QVERIFY(activated(open(screen)));
-        const QStringList walked = tabWalk(order.size() + 1);
-        QCOMPARE(walked.mid(0, order.size()), order);
-        QCOMPARE(walked.last(), order.first());   // and round again
-    }
+    void tabOrder() { checkTabOrder(); }
 
     // ---------------------------------------------------------------- the lesson pages
 

@@ -47,54 +47,31 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QRect>("frame");
-        QTest::addColumn<int>("max");
+        using enum WindowColumn;
+        windowColumns({Name, Client, Place, Max});
         // Twips over 15: 9870 x 6975, the frame 9735 x 13215 from 120 left of
         // the client area; 9795 x 6735, the frame 9495 x 30480.
         QTest::newRow("lesson") << lesson << QSize(658, 465) << QRect(-8, 0, 649, 881) << 6000;
         QTest::newRow("exercises") << exercises << QSize(653, 449) << QRect(0, 0, 633, 2032) << 23767;
     }
 
-    void windows()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QRect, frame);
-        QFETCH(int, max);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* screen = this->screen(name);
-        QCOMPARE(screen->size(), client);
-        QWidget* content = control(screen, "Frame1");
-        QCOMPARE(content->geometry(), frame);
-        auto* bar = control<QScrollBar>(screen, "VScroll1");
-        QCOMPARE(bar->maximum(), max);
-        // The plain scroll: the frame's top is minus the value, its left edge stays.
-        bar->setValue(max);
-        QCOMPARE(content->geometry(), frame.translated(0, -qRound(max / 15.0)));
-        bar->setValue(0);
-        QCOMPARE(content->geometry(), frame);
-    }
+    void windows() { checkWindow(); }
 
     void pictures_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
+        pictureColumns();
         QTest::newRow("scroll and quill") << lesson << "Image2" << QSize(217, 401);   // 3255 x 6015
         for (int i = 1; i <= 4; ++i)                                                // 735 x 855
             QTest::addRow("pencils %d", i) << exercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
     }
 
+    // The lesson has the one picture, the exercise page its four pencils.
     void pictures()
     {
+        checkPicture();
+        if (QTest::currentTestFailed())
+            return;
         QFETCH(QString, screen);
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QWidget* image = control<Image>(open(screen), name);
-        QVERIFY(image);
-        QCOMPARE(image->size(), size);
         QCOMPARE(registry->live(screen)->findChildren<Image*>().size(), screen == lesson ? 1 : 4);
     }
 

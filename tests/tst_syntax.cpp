@@ -514,14 +514,7 @@ private slots:
         expected << "Command1";
 
         QWidget* first = get(exercises, "VScroll1");
-        QStringList chain;
-        QWidget* w = first;
-        do {
-            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(page) && !w->objectName().isEmpty())
-                chain << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w && w != first);
-        QCOMPARE(chain, expected);
+        QCOMPARE(focusChain(first, page), expected);
 
         QVERIFY(activated(page));
         QCOMPARE(QApplication::focusWidget(), first);

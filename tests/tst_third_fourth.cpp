@@ -67,11 +67,8 @@ private slots:
 
     void windows_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QRect>("frame");
-        QTest::addColumn<int>("max");
-        QTest::addColumn<QString>("heading");
+        using enum WindowColumn;
+        windowColumns({Name, Client, Place, Max, Heading});
         // Twips over 15. The rule pages' frames are a little larger than
         // their windows (9345 x 6675; 9375 x 6735 and 9375 x 6615); the third
         // exercise page's frame starts 120 twips left of the window.
@@ -85,45 +82,11 @@ private slots:
                                   << QStringLiteral("іменник (\u0406V відміна)");
     }
 
-    void windows()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, client);
-        QFETCH(QRect, frame);
-        QFETCH(int, max);
-        QFETCH(QString, heading);
-        QCOMPARE(problemsOpening(name), QString());
-        Screen* s = this->screen(name);
-        QCOMPARE(s->size(), client);
-        auto* content = control<ContentFrame>(s, "Frame1");
-        QVERIFY(content);
-        QCOMPARE(content->geometry(), frame);
-        QCOMPARE(content->caption(), heading);
-        auto* bar = control<QScrollBar>(s, "VScroll1");
-        if (max < 0) {
-            // No scroll bar and no button bar: the buttons are in the frame, where they are seen.
-            QVERIFY(!s->findChild<QScrollBar*>());
-            QVERIFY(!control(s, "Frame2"));
-            for (const char* b : {"Command1", "Command2"}) {
-                QWidget* button = control(content, b);
-                QVERIFY2(button && boxIn(button).bottom() < s->height() && boxIn(button).right() < s->width(), b);
-            }
-            return;
-        }
-        QVERIFY(bar);
-        QCOMPARE(bar->maximum(), max);
-        QVERIFY(control(s, "Frame2"));
-        bar->setValue(max);
-        QCOMPARE(content->geometry(), frame.translated(0, -qRound(max / 15.0)));
-        bar->setValue(0);
-        QCOMPARE(content->geometry(), frame);
-    }
+    void windows() { checkWindow(); }
 
     void pictures_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
+        pictureColumns();
         QTest::newRow("III_v scroll and quill") << third << "Image1" << QSize(257, 401);     // 3855 x 6015
         QTest::newRow("IV_v scroll and quill") << fourth << "Image1" << QSize(225, 401);     // 3375 x 6015
         QTest::newRow("III_v_vpr goose") << thirdExercises << "Image1" << QSize(185, 225);   // 2775 x 3375
@@ -134,17 +97,7 @@ private slots:
             QTest::addRow("IV_v_vpr pencils %d", i) << fourthExercises << QStringLiteral("Image%1").arg(i) << QSize(49, 57);
     }
 
-    void pictures()
-    {
-        QFETCH(QString, page);
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        Screen* s = open(page);
-        QVERIFY(s);
-        auto* image = control<Image>(s, name);
-        QVERIFY(image);
-        QCOMPARE(image->size(), size);
-    }
+    void pictures() { checkPicture(); }
 
     // The goose stands at the top left, left of block 1's rows.
     void theGooseStandsLeftOfTheFirstBlock_data()
@@ -376,8 +329,7 @@ private slots:
 
     void keyboardOrder_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("order");
+        tabOrderColumns();
         QTest::newRow("III_v") << third << QStringList{"Command2", "Command1"};
         QTest::newRow("IV_v") << fourth << QStringList{"Command2", "Command1"};
         QStringList thirdOrder{"VScroll1", "Check1", "Check2", "Check3", "Check4"};
@@ -392,16 +344,7 @@ private slots:
         QTest::newRow("IV_v_vpr") << fourthExercises << fourthOrder;
     }
 
-    void keyboardOrder()
-    {
-        QFETCH(QString, page);
-        QFETCH(QStringList, order);
-        Screen* s = open(page);
-        QVERIFY(activeOnView(s));
-        const QStringList walked = tabWalk(order.size() + 1);
-        QCOMPARE(walked.mid(0, order.size()), order);
-        QCOMPARE(walked.last(), order.first());   // and round again
-    }
+    void keyboardOrder() { checkTabOrder(); }
 
     // ------------------------------------------------------------ ІІІ: block 1
 
