@@ -220,6 +220,9 @@ struct RuledTable {
     bool rowRules = false;                 // a rule between every two body rows
     std::vector<int> sections;             // the indexes in `rows` of the section rows
     bool rulesCrossSections = true;        // the column rules run through section rows, or stop at them
+    // A node that lies along the rule under the header row, in the first
+    // column, at the padding from its left (a thin label on the rule).
+    Node alongHeadRule;
 };
 Node ruledTable(RuledTable table);
 

@@ -604,7 +604,9 @@ private slots:
         QCOMPARE(thin->height(), 1);
         QVERIFY(thin->autoFillBackground());
         QVERIFY(boxIn(thin).top() > boxIn(heads[0]).bottom());
-        QVERIFY(rows[1].top() - boxIn(thin).bottom() <= 10);
+        // Along the rule: on the line itself, a pixel thick as the rule is.
+        QVERIFY2(qAbs(boxIn(thin).top() - rows[1].top()) <= 1,
+                 qPrintable(QStringLiteral("%1 against %2").arg(boxIn(thin).top()).arg(rows[1].top())));
 
         // Each word on its row, between two rules, with both boxes.
         const char* words[] = {"велич", "живучість", "відстань", "далеч", "деталь", "медаль", "річ", "лань"};

@@ -260,6 +260,14 @@ struct RuledTableNode {
                 layout->addWidget(cell, gridRow[r], 2 * c + 1);
             }
         }
+        if (table.alongHeadRule && columns > 0) {
+            auto* along = new QWidget;
+            auto* alongLayout = bareLayout<QHBoxLayout>(along);
+            alongLayout->setContentsMargins(px(table.padding), 0, 0, 0);
+            alongLayout->addWidget(table.alongHeadRule->build(b), 0, Qt::AlignLeft | Qt::AlignVCenter);
+            alongLayout->addStretch(1);
+            layout->addWidget(along, 2, 1, Qt::AlignVCenter);
+        }
         // The cells lie above the lines that cross them.
         for (QObject* child : host->children()) {
             if (auto* line = qobject_cast<Line*>(child))

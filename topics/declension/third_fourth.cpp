@@ -261,12 +261,7 @@ ScreenDefinition III_v_vpr()
     constexpr int wordColumn = 2100;
     constexpr int formColumn = 2700;
     std::vector<std::vector<Node>> table{{
-        // The thin label lies along the rule under the heads.
-        column({label("Слово", columnHead),
-                gap(120),
-                label("Label24", {}, {.name = "Label24", .width = wordColumn - 120, .opaque = true, .height = 15,
-                                      .clip = true})},
-               {.spacing = 0}),
+        label("Слово", columnHead),
         label("Родовий відмінок", columnHead),
         label("Орудний відмінок ", columnHead),
     }};
@@ -289,7 +284,12 @@ ScreenDefinition III_v_vpr()
         .body = {indented(ruledTable({.rows = std::move(table),
                                       .columnWidths = {wordColumn, formColumn, formColumn},
                                       .lineNames = lineNames,
-                                      .rowRules = true}))},
+                                      .rowRules = true,
+                                      // The thin label lies along the rule under the heads.
+                                      .alongHeadRule = label("Label24", {}, {.name = "Label24",
+                                                                            .width = wordColumn - 120,
+                                                                            .opaque = true, .height = 15,
+                                                                            .clip = true})}))},
     });
 
     // Block 4: each sentence's pair stands at the left of the line under it.
