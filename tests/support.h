@@ -344,6 +344,18 @@ enum class WindowColumn {
                // content frame, and its size
 };
 
+// The verdict labels of a page that can be seen, by name, sorted.
+inline QStringList verdictsShown(QWidget* page)
+{
+    QStringList names;
+    for (VerdictLabel* label : page->findChildren<VerdictLabel*>()) {
+        if (shown(label))
+            names << label->objectName();
+    }
+    names.sort();
+    return names;
+}
+
 // The base of a test program over live screens: the registry it shows them
 // in, and the ways to reach what they show. Each test makes its own registry;
 // it goes after the test.
@@ -634,18 +646,6 @@ protected:
         QCOMPARE(walked.mid(0, order.size()), order);
         if (round)
             QCOMPARE(walked.last(), order.first());
-    }
-
-    // The verdict labels of a page that can be seen, by name, sorted.
-    static QStringList verdictsShown(QWidget* page)
-    {
-        QStringList names;
-        for (VerdictLabel* label : page->findChildren<VerdictLabel*>()) {
-            if (shown(label))
-                names << label->objectName();
-        }
-        names.sort();
-        return names;
     }
 };
 

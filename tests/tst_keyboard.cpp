@@ -67,18 +67,6 @@ QWidget* focused()
     return focus;
 }
 
-// The verdict labels of a page that can be seen, by name, sorted.
-QStringList verdictsShown(QWidget* page)
-{
-    QStringList names;
-    for (VerdictLabel* label : page->findChildren<VerdictLabel*>()) {
-        if (shown(label))
-            names << label->objectName();
-    }
-    names.sort();
-    return names;
-}
-
 // The top of the button bar: the bottom of what the window shows of a scrolling page.
 int visibleBottom(QWidget* screen)
 {
