@@ -211,6 +211,36 @@ Place placeInColumns(QWidget* column, int index)
     return place;
 }
 
+// Lines of text set out above a column of controls with as many lines (the
+// words of each answer above the column of their answers): the text line
+// at the same place.
+Place placeInColumnAbove(QWidget* column, int index)
+{
+    Place place;
+    const int count = column->layout()->count();
+    QWidget* inner = column;
+    for (int level = 0; level < 3; ++level) {
+        QWidget* host = inner->parentWidget();
+        if (!host || host->isWindow() || qobject_cast<TitledBlock*>(host))
+            break;
+        auto* box = qobject_cast<QBoxLayout*>(host->layout());
+        if (box && !isRow(box)) {
+            for (int i = box->indexOf(inner) - 1; i >= 0; --i) {
+                QWidget* other = box->itemAt(i)->widget();
+                auto* lines = other ? qobject_cast<QBoxLayout*>(other->layout()) : nullptr;
+                if (!lines || isRow(lines) || lines->count() != count || holdsControl(other))
+                    continue;
+                if (const QString text = textOf(lines->itemAt(index)); !text.isEmpty()) {
+                    place.before.append(text);
+                    return place;
+                }
+            }
+        }
+        inner = host;
+    }
+    return place;
+}
+
 // Whether a column holds lines of its own beside the control's: texts or
 // other controls, not only the verdicts under it.
 bool holdsOtherLines(QBoxLayout* column, int index)
@@ -280,6 +310,8 @@ Place placeOf(QWidget* control)
                     return near;
                 if (Place above = placeAbove(box, index); above.found())
                     return above;
+                if (Place lines = placeInColumnAbove(parent, index); lines.found())
+                    return lines;
                 // Nothing tells the lines apart here: the line as a whole has its word further out.
             }
         }
@@ -390,9 +422,21 @@ void describeBlocks(QWidget* screen, QWidget* first)
             if (described.contains(block) || block->heading().isEmpty())
                 return;
             described.append(block);
+            // What the body says before its first item belongs to the instruction
+            // (a key to the answers), unless the control says it already.
+            QString heard = block->heading();
+            if (QWidget* body = block->body(); body && body->layout()) {
+                for (int i = 0; i < body->layout()->count(); ++i) {
+                    QLayoutItem* item = body->layout()->itemAt(i);
+                    if (item->widget() && holdsControl(item->widget()))
+                        break;
+                    const QString text = textOf(item);
+                    if (!text.isEmpty() && !control->accessibleName().contains(text))
+                        heard += QLatin1Char(' ') + text;
+                }
+            }
             const QString own = control->accessibleDescription();
-            control->setAccessibleDescription(own.isEmpty() ? block->heading()
-                                                            : block->heading() + QStringLiteral(" ") + own);
+            control->setAccessibleDescription(own.isEmpty() ? heard : heard + QLatin1Char(' ') + own);
             return;
         }
     };

@@ -245,8 +245,18 @@ Screen* Builder::build()
     }
     // Link labels and the clickable words of each block follow, in reading
     // order: each link a stop of its own, the words of a block one stop.
+    // The words take their places while each can take the focus, so that
+    // whichever word the stop stands on, it stands there.
+    const QList<ClickableLabel*> pressable = m_screen->findChildren<ClickableLabel*>();
+    for (ClickableLabel* label : pressable) {
+        if (previous)
+            QWidget::setTabOrder(previous, label);
+        previous = label;
+        if (!first)
+            first = label;
+    }
     QHash<QObject*, WordGroup*> groups;
-    for (ClickableLabel* label : m_screen->findChildren<ClickableLabel*>()) {
+    for (ClickableLabel* label : pressable) {
         if (!qobject_cast<LinkLabel*>(label)) {
             QObject* block = m_screen;
             for (QWidget* up = label->parentWidget(); up; up = up->parentWidget()) {
@@ -260,11 +270,6 @@ Screen* Builder::build()
                 group = new WordGroup(block);
             group->add(label);
         }
-        if (previous)
-            QWidget::setTabOrder(previous, label);
-        previous = label;
-        if (!first)
-            first = label;
     }
     accessible::describeBlocks(m_screen, first);
     return m_screen;

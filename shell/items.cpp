@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,16 @@ void ExerciseItem::setShown(QLabel* label, bool shown)
 {
     if (label)
         label->setVisible(shown);
+}
+
+void ExerciseItem::showPicked(QLabel* label, bool shown)
+{
+    if (label && shown && label->isVisible()) {
+        QAccessibleEvent again(label, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&again);
+        return;
+    }
+    setShown(label, shown);
 }
 
 void ExerciseItem::drives(std::initializer_list<QLabel*> labels)
@@ -39,7 +50,7 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
 {
     drives({shown, m_hidden.data()});
     connect(word, &ClickableLabel::clicked, this, [this] {
-        setShown(m_shown, true);
+        showPicked(m_shown, true);
         setShown(m_hidden, false);
     });
 }
@@ -55,7 +66,7 @@ CheckItem::CheckItem(QCheckBox* box, CheckMode mode, QLabel* label, QLabel* rewa
         if (mode == CheckMode::Toggle)
             setShown(target, ticked);
         else if (ticked)
-            setShown(target, true);
+            showPicked(target, true);
         if (ticked)
             setShown(half, true);
     });
@@ -105,8 +116,8 @@ ChoiceItem::ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong)
     drives({right, wrong});
     QPointer<QLabel> p(right), n(wrong);
     connect(list, &ChoiceBox::picked, this, [key, p, n](int index) {
-        setShown(p, index == key);
-        setShown(n, index != key);
+        showPicked(p, index == key);
+        showPicked(n, index != key);
     });
 }
 
@@ -123,7 +134,7 @@ OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QLis
     for (qsizetype index = 0; index < members.size(); ++index) {
         connect(members[index], &OptionButton::clicked, this, [labels, index] {
             for (qsizetype i = 0; i < labels.size(); ++i)
-                setShown(labels[i], i == index);
+                showPicked(labels[i], i == index);
         });
     }
 }
@@ -133,5 +144,5 @@ StandaloneOptionItem::StandaloneOptionItem(OptionButton* option, QLabel* label)
 {
     drives({label});
     QPointer<QLabel> target(label);
-    connect(option, &OptionButton::clicked, this, [target] { setShown(target, true); });
+    connect(option, &OptionButton::clicked, this, [target] { showPicked(target, true); });
 }

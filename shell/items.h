@@ -31,9 +31,13 @@ public:
 
     QString heading() const { return m_heading; }
     void setHeading(const QString& heading) { m_heading = heading; }
+    // The column of the block's body, from its first node on.
+    QWidget* body() const { return m_body; }
+    void setBody(QWidget* body) { m_body = body; }
 
 private:
     QString m_heading;
+    QPointer<QWidget> m_body;
 };
 
 // A titled group of items on an exercise page.
@@ -69,6 +73,10 @@ public:
 
 protected:
     static void setShown(QLabel* label, bool shown);
+    // The same for an answer picked (a word, an entry, a tick, an option):
+    // a verdict already on show is announced again, so that a pupil who
+    // listens hears every pick judged.
+    static void showPicked(QLabel* label, bool shown);
     void drives(std::initializer_list<QLabel*> labels);
 
 private:

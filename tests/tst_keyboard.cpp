@@ -219,6 +219,31 @@ private slots:
         QVERIFY(pressed > 0);
     }
 
+    // The stop of a block's words stands where the arrows left it, and Tab
+    // goes on from there to the next stop in reading order, and back.
+    void theWordsOfABlockStayOneStopInReadingOrder()
+    {
+        ScreenRegistry registry(textbookCatalogue());
+        registry.show("rid_im_vpr");
+        Screen* screen = registry.live("rid_im_vpr");
+        QVERIFY(activated(screen));
+        auto* first = control<ClickableLabel>(screen, "Label3");
+        QVERIFY(first && first->group());
+        for (int step = 0; step < 100 && focused() != first; ++step)
+            key(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), first);
+        key(first, Qt::Key_Right);
+        key(focused(), Qt::Key_Right);
+        QWidget* third = focused();
+        QCOMPARE(third, first->group()->words().at(2).data());
+        key(third, Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), QStringLiteral("Label61"));
+        key(focused(), Qt::Key_Backtab);
+        QCOMPARE(focused(), third);
+        key(third, Qt::Key_Left);
+        QCOMPARE(focused(), first->group()->words().at(1).data());
+    }
+
     // The names of a page's item controls say their own item, and no two
     // controls of a page sound alike.
     void itemControlsSayTheirOwnItem_data() { everyScreen_data(); }
@@ -269,6 +294,9 @@ private slots:
         QTest::newRow("option") << "ist_vpr" << "Option1(1)" << "неістота, Велетень";
         // A clickable word by its word, without the comma after it.
         QTest::newRow("word") << "rid_im_vpr" << "Label3" << "Валя";
+        // Boxes by the line of words above them that each answers.
+        QTest::newRow("line above") << "II_v_vpr" << "Text4"
+                                    << "Мармелад, Херсон, шлагбаум; шельф, ярус, хаос; берег, відвідувач, гонор.";
     }
 
     void namesOfItems()
@@ -293,6 +321,9 @@ private slots:
         QVERIFY(descriptionOf(control(screen, "Text2")).isEmpty());
         QVERIFY(descriptionOf(control(screen, "Text21")).startsWith(QStringLiteral("Словотворча пастка.")));
         QVERIFY(descriptionOf(control(screen, "Label3")).startsWith(QStringLiteral("Впіймай слово.")));
+        // A key to the answers in the body, before the items, is heard with the instruction.
+        registry.show("s_r_sm_vpr");
+        QVERIFY(descriptionOf(control(registry.live("s_r_sm_vpr"), "Text1")).contains(QStringLiteral("поставте цифру 1")));
 
         // On every page, each block with something to answer is heard once.
         for (const QString& name : builtScreens()) {

@@ -102,9 +102,12 @@ struct BlockNode {
         head->addWidget(instruction, 1, 1, Qt::AlignTop);
 
         const std::size_t beside = block.picture ? std::min<std::size_t>(block.bodyBeside, block.body.size()) : 0;
-        if (beside > 0)
-            head->addWidget(bodyOf(b, 0, beside), 2, 0, 1, 2);
-        layout->addWidget(bodyOf(b, beside, block.body.size()), block.picture ? 1 : 2, 0, 1, 2);
+        QWidget* body = beside > 0 ? bodyOf(b, 0, beside) : nullptr;
+        if (body)
+            head->addWidget(body, 2, 0, 1, 2);
+        QWidget* rest = bodyOf(b, beside, block.body.size());
+        layout->addWidget(rest, block.picture ? 1 : 2, 0, 1, 2);
+        host->setBody(body ? body : rest);
         layout->setColumnStretch(1, 1);
         return host;
     }
