@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "qtinternals.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
@@ -9,7 +11,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
-#include <qpa/qplatformfontdatabase.h>
 
 #include <deque>
 #include <unordered_map>
@@ -33,8 +34,9 @@ namespace {
 // installed, under its own name: the font database then finds it as it finds
 // any installed family. (A family found only through substitutes is looked
 // for among the fallbacks of every installed font first, which fontconfig
-// sorts anew for each style of the family, some milliseconds at start-up.)
-// Where none is installed, the stand-ins are substitutes in turn.
+// sorts anew for each style of the family, some milliseconds at start-up;
+// qtinternals.cpp has the figures.) Where none is installed, the stand-ins
+// are substitutes in turn.
 void standIn(const QString& family, const QStringList& standIns)
 {
     // The installed families as the font database lists them, without the
@@ -48,7 +50,7 @@ void standIn(const QString& family, const QStringList& standIns)
     }();
     for (const QString& standIn : standIns) {
         if (installed.contains(standIn, Qt::CaseInsensitive)) {
-            QPlatformFontDatabase::registerAliasToFontFamily(standIn, family);
+            nameFamilyAlso(standIn, family);
             return;
         }
     }

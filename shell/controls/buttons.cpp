@@ -1,7 +1,5 @@
 #include "buttons.h"
 
-#include "textmeasure.h"
-
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
@@ -19,8 +17,6 @@
 #include <QTextFrame>
 #include <QTextLayout>
 
-using namespace textmeasure;
-
 // ---------------------------------------------------------------- WrappingCheckBox
 
 QRect WrappingCheckBox::captionRect(int width) const
@@ -35,35 +31,13 @@ QRect WrappingCheckBox::captionRect(int width) const
 int WrappingCheckBox::heightForWidth(int width) const
 {
     width = qMin(width, maximumWidth());
-    Measures& m = m_measures;
-    if (m.text != text() || m.font != font() || m.style != style()) {
-        m.text = text();
-        m.font = font();
-        m.style = style();
-        m.heights.clear();
-        m.wrap.reset();
-    }
-    for (const auto& [known, height] : m.heights) {
-        if (known == width)
-            return height;
-    }
     const QRect caption = captionRect(width);
-    int textHeight = 0;
-    if (WrapMeasure::serves(m.text, Qt::TextWordWrap)) {
-        if (!m.wrap)
-            m.wrap = std::make_shared<WrapMeasure>(m.text, m.font, Qt::TextWordWrap);
-        textHeight = m.wrap->boundingRect(caption.width()).height();
-    } else {
-        textHeight = fontMetrics().boundingRect(caption.adjusted(0, 0, 0, 100000), Qt::TextWordWrap, m.text).height();
-    }
+    const int textHeight
+        = fontMetrics().boundingRect(caption.adjusted(0, 0, 0, 100000), Qt::TextWordWrap, text()).height();
     QStyleOptionButton option;
     initStyleOption(&option);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this);
-    const int height = qMax(indicator, textHeight) + 2;
-    if (m.heights.size() >= 8)
-        m.heights.erase(m.heights.begin());
-    m.heights.emplace_back(width, height);
-    return height;
+    return qMax(indicator, textHeight) + 2;
 }
 
 QSize WrappingCheckBox::sizeHint() const

@@ -7,12 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
-#include <utility>
-#include <vector>
-
-class WrapMeasure;
-
 // A check box whose caption wraps within the box's width, the indicator at
 // the left of its first line. A click anywhere on it, caption included, ticks it.
 class WrappingCheckBox : public QCheckBox {
@@ -32,16 +26,6 @@ protected:
 private:
     // Where the caption stands within a box of that width.
     QRect captionRect(int width) const;
-
-    // The caption's heights by width, kept while its text, font and style stay.
-    struct Measures {
-        QString text;
-        QFont font;
-        const QStyle* style = nullptr;
-        std::vector<std::pair<int, int>> heights;
-        std::shared_ptr<WrapMeasure> wrap;
-    };
-    mutable Measures m_measures;
 };
 
 // An editable drop-down list whose choice is made from its list only.

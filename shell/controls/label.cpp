@@ -54,8 +54,6 @@ void Label::checkMeasures() const
     if (now == m_inputs)
         return;
     m_inputs = std::move(now);
-    m_hintsKnown = false;
-    m_measureCount = 0;
     m_document.reset();
     m_documentSizes.clear();
     m_paintsDocument = false;
@@ -73,7 +71,7 @@ bool Label::measuresWrappedText() const
     const bool plain = in.format == Qt::PlainText || (in.format == Qt::AutoText && !Qt::mightBeRichText(in.text));
     const int flags = int(in.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap | Qt::TextExpandTabs;
     return plain && in.wrap && in.margin == 0 && in.indent <= 0 && in.frame == 0 && !in.shortcut
-           && WrapMeasure::serves(in.text, flags) && layoutDirection() == Qt::LeftToRight;
+           && WrapMeasure::serves(in.text, in.font, flags) && layoutDirection() == Qt::LeftToRight;
 }
 
 void Label::wrapMeasure() const
@@ -252,7 +250,7 @@ void Label::paintEvent(QPaintEvent* event)
         wrapMeasure();
         lines = m_wrap.get();
         flags |= Qt::TextWordWrap;
-    } else if (unwrappedPlainText() && m_hintsKnown) {
+    } else if (unwrappedPlainText()) {
         lines = m_unwrapped.get();
     }
     if (lines && isEnabled()) {
@@ -284,12 +282,10 @@ bool Label::unwrappedPlainText() const
     return plain && !in.wrap && in.margin == 0 && in.indent <= 0 && in.frame == 0 && !in.shortcut;
 }
 
-bool Label::measureUnwrapped() const
+QSize Label::unwrappedSize() const
 {
     // As QLabel measures it: the text in a box 2000 pixels wide (its own
     // width when it cannot wrap), with neither margin nor indent here.
-    if (!unwrappedPlainText())
-        return false;
     const Inputs& in = m_inputs;
     const int flags = int(in.alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter));
     const TextKey key{in.font, flags, in.text};
@@ -298,7 +294,7 @@ bool Label::measureUnwrapped() const
     if (known == shared.cend()) {
         const int width = 2000 - (in.contents.left() + in.contents.right());
         SharedMeasure measure;
-        if (WrapMeasure::serves(in.text, flags) && layoutDirection() == Qt::LeftToRight) {
+        if (WrapMeasure::serves(in.text, in.font, flags) && layoutDirection() == Qt::LeftToRight) {
             // Kept, so that the labels of the text are painted from it too.
             measure.layout = std::make_shared<WrapMeasure>(in.text, in.font, flags);
             measure.box = measure.layout->boundingRect(width);
@@ -308,58 +304,49 @@ bool Label::measureUnwrapped() const
         known = shared.insert(key, measure);
     }
     m_unwrapped = known->layout;
-    const QSize size = (known->box.size() + QSize(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom()))
-                           .expandedTo(in.minimum);
-    m_hint = size;
-    m_minimumHint = size;
-    return true;
+    return (known->box.size() + QSize(in.contents.left() + in.contents.right(), in.contents.top() + in.contents.bottom()))
+        .expandedTo(in.minimum);
 }
 
 QSize Label::minimumSizeHint() const
 {
     ensurePolished();
     checkMeasures();
-    if (!m_hintsKnown) {
-        if (measuresRichText()) {
-            // As QLabel has them: the size it takes, and at least the width
-            // of its longest word and the height of its text on one line.
-            m_hint = richSizeForWidth(-1);
-            m_minimumHint = QSize(richSizeForWidth(0).width(), richSizeForWidth(QWIDGETSIZE_MAX).height());
-            if (m_hint.height() < m_minimumHint.height())
-                m_minimumHint.setHeight(m_hint.height());
-        } else if (measuresWrappedText()) {
-            m_hint = wrappedSizeForWidth(-1);
-            m_minimumHint = QSize(wrappedSizeForWidth(0).width(), wrappedSizeForWidth(QWIDGETSIZE_MAX).height());
-            if (m_hint.height() < m_minimumHint.height())
-                m_minimumHint.setHeight(m_hint.height());
-        } else if (!measureUnwrapped()) {
-            m_minimumHint = QLabel::minimumSizeHint();
-            m_hint = QLabel::sizeHint();
-        }
-        m_hintsKnown = true;
+    if (measuresRichText()) {
+        // As QLabel has it: at least the width of its longest word and the
+        // height of its text on one line, and no more than the size it takes.
+        const QSize least(richSizeForWidth(0).width(), richSizeForWidth(QWIDGETSIZE_MAX).height());
+        return {least.width(), qMin(least.height(), richSizeForWidth(-1).height())};
     }
-    return m_minimumHint;
+    if (measuresWrappedText()) {
+        const QSize least(wrappedSizeForWidth(0).width(), wrappedSizeForWidth(QWIDGETSIZE_MAX).height());
+        return {least.width(), qMin(least.height(), wrappedSizeForWidth(-1).height())};
+    }
+    if (unwrappedPlainText())
+        return unwrappedSize();
+    return QLabel::minimumSizeHint();
 }
 
 QSize Label::sizeHint() const
 {
-    minimumSizeHint();
-    return m_hint;
+    ensurePolished();
+    checkMeasures();
+    if (measuresRichText())
+        return richSizeForWidth(-1);
+    if (measuresWrappedText())
+        return wrappedSizeForWidth(-1);
+    if (unwrappedPlainText())
+        return unwrappedSize();
+    return QLabel::sizeHint();
 }
 
 int Label::heightForWidth(int width) const
 {
     width = qMin(width, maximumWidth());
     checkMeasures();
-    const int known = qMin(m_measureCount, int(m_measures.size()));
-    for (int i = 0; i < known; ++i) {
-        if (m_measures[i].width == width)
-            return m_measures[i].height;
-    }
-    const int height = measuresRichText()      ? richSizeForWidth(width).height()
-                       : measuresWrappedText() ? wrappedSizeForWidth(width).height()
-                                               : QLabel::heightForWidth(width);
-    m_measures[m_measureCount % m_measures.size()] = {width, height};
-    ++m_measureCount;
-    return height;
+    if (measuresRichText())
+        return richSizeForWidth(width).height();
+    if (measuresWrappedText())
+        return wrappedSizeForWidth(width).height();
+    return QLabel::heightForWidth(width);
 }

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTextLayout>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,18 +12,17 @@
 // of a fixed width is as tall as its text needs at that width, whatever room
 // its layout offers.
 //
-// Measuring a text lays it out anew each time, and layouts ask a label for
-// its sizes many times over while a screen is laid out; QLabel forgets its
-// answers whenever it is touched (a buddy set, a style polished) though
-// nothing it measures has changed. A Label keeps its sizes and its last few
-// heights for as long as its text, font, format and box stay the same, and a
-// text that does not wrap is measured once for all the labels of a screen
-// that show it in the same font (the verdict labels of a page).
-//
-// Where it can, a Label shapes its text once, breaks it into lines for each
-// width it is asked about, and paints it from the lines of its own width,
-// exactly as QLabel would measure and paint it: a plain text, and a rich text
-// of one paragraph.
+// Measuring a text lays it out anew each time, and a label is measured at
+// several widths while a screen is laid out. Where it can, a Label shapes its
+// text once, breaks it into lines for each width it is asked about, and
+// paints it from the lines of its own width, exactly as QLabel would measure
+// and paint it: a plain text, and a rich text of one paragraph; a rich text
+// of several paragraphs is laid out on a document of its own, once for each
+// width, and painted from it. A plain text that does not wrap is measured
+// once for all the labels of a screen that show it in the same font (the
+// verdict labels of a page), and they are painted from its one layout. What
+// the text was laid out on is kept while its text, font, format and box stay
+// the same, until the label lets go of it.
 class QTextDocument;
 class WrapMeasure;
 class RichMeasure;
@@ -45,11 +43,13 @@ public:
 
     // The measures shared between labels hold for the screen being built.
     static void forgetSharedMeasures();
-    // Lets go of what the label's text was laid out on to measure it; its
-    // measures stay, and so does the layout that its text is painted from.
+    // Lets go of a document that the label's text was laid out on to measure
+    // it and is not painted from; the layouts that its text is painted from
+    // stay, and so do a rich text's sizes.
     void releaseMeasuring();
-    // Lets go of the layouts too, as a hidden screen's labels do: the
-    // measures stay, and the text is laid out again when it is next painted.
+    // Lets go of the layouts too, as a hidden screen's labels do: a rich
+    // text's sizes stay, and the text is laid out again when it is next
+    // measured or painted.
     void releaseLayouts();
 
 protected:
@@ -77,8 +77,8 @@ private:
     Inputs inputs() const;
     // Forgets the measures where what they depend on has changed.
     void checkMeasures() const;
-    // The sizes of a plain text that does not wrap: the same at every width.
-    bool measureUnwrapped() const;
+    // The size of a plain text that does not wrap: the same at every width.
+    QSize unwrappedSize() const;
     // Whether the text is plain and does not wrap, and the label has no margin, indent, frame or shortcut.
     bool unwrappedPlainText() const;
     // Whether rich text is measured here, as QLabel would measure it: a text
@@ -98,16 +98,7 @@ private:
     QSize wrappedSizeForWidth(int width) const;
     void wrapMeasure() const;
 
-    struct Measure {
-        int width;
-        int height;
-    };
     mutable Inputs m_inputs;
-    mutable bool m_hintsKnown = false;
-    mutable QSize m_hint;
-    mutable QSize m_minimumHint;
-    mutable std::array<Measure, 4> m_measures{};
-    mutable int m_measureCount = 0;
     // The rich text's document and its sizes by text width (-2: adjusted to its text).
     mutable std::unique_ptr<QTextDocument> m_document;
     // Whether the label paints its document (a rich text of several paragraphs).

@@ -1,6 +1,10 @@
 // How a label measures and paints its text: a text shaped once, broken into
 // lines for every width it is measured at, and painted from those lines.
+// Breaking a shaped text into lines again is the one step below Qt's public
+// API (qtinternals.h); everything else here is QTextLayout's own.
 #pragma once
+
+#include "qtinternals.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,8 +18,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include <QtGui/private/qtextengine_p.h>
-
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -53,24 +56,10 @@ inline QHash<TextKey, SharedMeasure>& sharedMeasures()
 
 } // namespace textmeasure
 
-// Starts breaking a layout's text into lines: the first time, the text is
-// shaped; after that, its glyphs stay and only its lines go.
-inline void beginLines(QTextLayout& layout, bool shaped)
-{
-    if (!shaped) {
-        layout.beginLayout();
-        return;
-    }
-    QTextEngine* engine = layout.engine();
-    engine->clearLineData();
-    engine->minWidth = 0;
-    engine->maxWidth = 0;
-    engine->layoutData->layoutState = QTextEngine::InLayout;
-}
-
-// The box that QFontMetrics::boundingRect gives a plain text that wraps, in a
-// box of a given width, for any number of widths: the text is shaped once,
-// and only broken into lines anew for each width.
+// The box that QFontMetrics::boundingRect gives a plain text, in a box of a
+// given width, for any number of widths: the text is shaped once, and a text
+// that wraps is only broken into lines anew for each width (one that does not
+// wrap has the same lines at every width).
 class WrapMeasure {
 public:
     WrapMeasure(const QString& text, const QFont& font, int flags)
@@ -88,9 +77,14 @@ public:
         m_layout.setCacheEnabled(true);
     }
 
-    // Whether the text is one that this measures as QFontMetrics would.
-    static bool serves(const QString& text, int flags)
+    // Whether the text is one that this measures and paints as QFontMetrics
+    // and QPainter would: left to right (a right-aligned line then has no
+    // spaces to leave out at its left), in a font drawn without lines
+    // (QPainter draws a line's underline, overline and strike-out after its text).
+    static bool serves(const QString& text, const QFont& font, int flags)
     {
+        if (font.underline() || font.overline() || font.strikeOut())
+            return false;
         if (flags & (Qt::TextWrapAnywhere | Qt::TextJustificationForced | Qt::AlignJustify | Qt::TextSingleLine))
             return false;
         for (const QChar c : text) {
@@ -123,7 +117,6 @@ public:
     void draw(QPainter* painter, const QRect& r, int flags)
     {
         breakLines(r.width());
-        QTextEngine* engine = m_layout.engine();
         const bool dontClip = flags & Qt::TextDontClip;
         // drawText lays out lines until they fill the box, and no more.
         int drawn = 0;
@@ -131,7 +124,7 @@ public:
         qreal width = 0;
         while (drawn < m_layout.lineCount()) {
             const QTextLine line = m_layout.lineAt(drawn);
-            height = line.y() + engine->lines[drawn].height().toReal();
+            height = line.y() + line.ascent() + line.descent();
             width = qMax(width, line.naturalTextWidth());
             ++drawn;
             if (!dontClip && height >= r.height())
@@ -154,15 +147,13 @@ public:
         }
         for (int i = 0; i < drawn; ++i) {
             const QTextLine line = m_layout.lineAt(i);
-            engine->enableDelayDecorations();
             const qreal advance = line.horizontalAdvance();
             xoff = 0;
             if (flags & Qt::AlignRight)
-                xoff = r.width() - advance - engine->leadingSpaceWidth(engine->lines[line.lineNumber()]).toReal();
+                xoff = r.width() - advance;
             else if (flags & Qt::AlignHCenter)
                 xoff = (r.width() - advance) / 2;
             line.draw(painter, QPointF(r.x() + xoff, r.y() + yoff));
-            engine->drawDecorations(painter);
         }
         if (clip)
             painter->restore();
@@ -172,7 +163,7 @@ private:
     // Breaks the text into lines for a box of that width, as QPainter does.
     void breakLines(int boxWidth)
     {
-        if (m_shaped && m_linesWidth == boxWidth)
+        if (m_shaped && (m_linesWidth == boxWidth || !(m_flags & Qt::TextWordWrap)))
             return;
         beginLines(m_layout, m_shaped);
         m_shaped = true;
@@ -188,7 +179,7 @@ private:
             height += leading;
             height = qCeil(height);
             line.setPosition(QPointF(0., height));
-            height += m_layout.engine()->lines[line.lineNumber()].height().toReal();
+            height += line.ascent() + line.descent();
             width = qMax(width, line.naturalTextWidth());
         }
         m_layout.endLayout();
@@ -324,32 +315,30 @@ private:
         QTextOption option = m_option;
         if (textWidth < 0)
             option.setWrapMode(QTextOption::ManualWrap);
-        if (m_laidOut)
-            m_layout.engine()->option = option;   // the glyphs it was shaped to stay
-        else
-            m_layout.setTextOption(option);
+        m_layout.setTextOption(option);
         beginLines(m_layout, m_laidOut);
-        const QFixed lineWidth = textWidth < 0 ? QFIXED_MAX : QFixed::fromReal(textWidth);
-        QFixed y = 0;
-        QFixed contents = 0;
+        // Without a width, the widest line a layout takes.
+        const qreal lineWidth = textWidth < 0 ? qreal(INT_MAX / 256) : textWidth;
+        qreal y = 0;
+        qreal contents = 0;
         for (;;) {
             QTextLine line = m_layout.createLine();
             if (!line.isValid())
                 break;
             line.setLeadingIncluded(true);
-            line.setLineWidth(lineWidth.toReal());
+            line.setLineWidth(lineWidth);
             // A word wider than the line takes the width it needs.
-            if (QFixed::fromReal(line.naturalTextWidth()) > lineWidth)
-                line.setLineWidth(qMax<qreal>(line.naturalTextWidth(), lineWidth.toReal()));
-            line.setPosition(QPointF(0, y.toReal()));
-            y += QFixed::fromReal(qCeil(line.ascent() + line.descent() + line.leading()));
-            contents = qMax(contents, QFixed::fromReal(line.x() + line.naturalTextWidth()));
+            if (line.naturalTextWidth() > lineWidth)
+                line.setLineWidth(line.naturalTextWidth());
+            line.setPosition(QPointF(0, y));
+            y += qCeil(line.ascent() + line.descent() + line.leading());
+            contents = qMax(contents, line.x() + line.naturalTextWidth());
         }
         m_layout.endLayout();
         m_laidOut = true;
         m_width = textWidth;
-        m_contents = contents.toReal();
-        m_height = y.toReal();
+        m_contents = contents;
+        m_height = y;
     }
 
     QFont m_font;
