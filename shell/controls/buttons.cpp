@@ -31,13 +31,23 @@ QRect WrappingCheckBox::captionRect(int width) const
 int WrappingCheckBox::heightForWidth(int width) const
 {
     width = qMin(width, maximumWidth());
+    if (m_heights.text != text() || m_heights.font != font() || m_heights.style != style())
+        m_heights = {text(), font(), style(), {}};
+    for (const auto& [known, height] : m_heights.byWidth) {
+        if (known == width)
+            return height;
+    }
     const QRect caption = captionRect(width);
     const int textHeight
         = fontMetrics().boundingRect(caption.adjusted(0, 0, 0, 100000), Qt::TextWordWrap, text()).height();
     QStyleOptionButton option;
     initStyleOption(&option);
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this);
-    return qMax(indicator, textHeight) + 2;
+    const int height = qMax(indicator, textHeight) + 2;
+    if (m_heights.byWidth.size() >= 8)
+        m_heights.byWidth.erase(m_heights.byWidth.begin());
+    m_heights.byWidth.emplace_back(width, height);
+    return height;
 }
 
 QSize WrappingCheckBox::sizeHint() const

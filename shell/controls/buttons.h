@@ -4,8 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
+#include <vector>
 
 // A check box whose caption wraps within the box's width, the indicator at
 // the left of its first line. A click anywhere on it, caption included, ticks it.
@@ -26,6 +30,17 @@ protected:
 private:
     // Where the caption stands within a box of that width.
     QRect captionRect(int width) const;
+
+    // The heights by width, kept while the caption, its font and the style
+    // stay: a tall page's check boxes are asked many times over as the parts
+    // below its window come in.
+    struct Heights {
+        QString text;
+        QFont font;
+        const QStyle* style = nullptr;
+        std::vector<std::pair<int, int>> byWidth;
+    };
+    mutable Heights m_heights;
 };
 
 // An editable drop-down list whose choice is made from its list only.
