@@ -12,6 +12,37 @@ void ExerciseItem::setShown(QLabel* label, bool shown)
         label->setVisible(shown);
 }
 
+void ExerciseItem::judges(const QList<QWidget*>& controls, const QList<QLabel*>& labels, const QString& key)
+{
+    for (QWidget* control : controls)
+        m_controls.append(control);
+    for (QLabel* label : labels) {
+        if (label)
+            m_labels.append(label);
+    }
+    m_key = key;
+}
+
+QList<QWidget*> ExerciseItem::controls() const
+{
+    QList<QWidget*> list;
+    for (const QPointer<QWidget>& control : m_controls) {
+        if (control)
+            list.append(control);
+    }
+    return list;
+}
+
+QList<QLabel*> ExerciseItem::labels() const
+{
+    QList<QLabel*> list;
+    for (const QPointer<QLabel>& label : m_labels) {
+        if (label)
+            list.append(label);
+    }
+    return list;
+}
+
 // ---------------------------------------------------------------- word pick
 
 WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* shown, QLabel* hidden)
@@ -19,6 +50,7 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
     , m_shown(shown)
     , m_hidden(mode == WordPickMode::SharedPair ? hidden : nullptr)
 {
+    judges({word}, {shown, m_hidden});
     connect(word, &ClickableLabel::clicked, this, [this] {
         setShown(m_shown, true);
         setShown(m_hidden, false);
@@ -30,6 +62,7 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
 CheckItem::CheckItem(QCheckBox* box, CheckMode mode, QLabel* label, QLabel* reward)
     : ExerciseItem(box)
 {
+    judges({box}, {label, reward});
     QPointer<QLabel> target(label), half(reward);
     connect(box, &QCheckBox::clicked, this, [target, half, mode](bool ticked) {
         if (mode == CheckMode::Toggle)
@@ -51,6 +84,7 @@ bool answerMatches(const QString& text, const QString& key)
 TypedItem::TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* wrong)
     : ExerciseItem(box)
 {
+    judges({box}, {right, wrong}, key);
     QPointer<QLabel> p(right), n(wrong);
     connect(box, &QLineEdit::textChanged, this, [key, p, n](const QString& text) {
         const bool match = answerMatches(text, key);
@@ -62,6 +96,7 @@ TypedItem::TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* 
 TypedRewardItem::TypedRewardItem(QLineEdit* box, const QString& key, QLabel* saying, QLabel* right, QLabel* wrong)
     : ExerciseItem(box)
 {
+    judges({box}, {saying, right, wrong}, key);
     QPointer<QLabel> r(saying), p(right), n(wrong);
     const bool pair = right || wrong;
     connect(box, &QLineEdit::textChanged, this, [key, r, p, n, pair](const QString& text) {
@@ -80,6 +115,7 @@ TypedRewardItem::TypedRewardItem(QLineEdit* box, const QString& key, QLabel* say
 ChoiceItem::ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong)
     : ExerciseItem(list)
 {
+    judges({list}, {right, wrong});
     QPointer<QLabel> p(right), n(wrong);
     connect(list, &ChoiceBox::picked, this, [key, p, n](int index) {
         setShown(p, index == key);
@@ -92,6 +128,7 @@ ChoiceItem::ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong)
 OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QList<QLabel*>& stack)
     : ExerciseItem(members.isEmpty() ? nullptr : members.first())
 {
+    judges({members.begin(), members.end()}, stack);
     QList<QPointer<QLabel>> labels;
     for (QLabel* label : stack)
         labels.append(label);
@@ -106,6 +143,7 @@ OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QLis
 StandaloneOptionItem::StandaloneOptionItem(OptionButton* option, QLabel* label)
     : ExerciseItem(option)
 {
+    judges({option}, {label});
     QPointer<QLabel> target(label);
     connect(option, &OptionButton::clicked, this, [target] { setShown(target, true); });
 }

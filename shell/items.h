@@ -48,8 +48,21 @@ class ExerciseItem : public QObject {
 public:
     using QObject::QObject;
 
+    // The controls whose input the item judges (the members of an option
+    // row, else one), and the labels it shows and hides.
+    QList<QWidget*> controls() const;
+    QList<QLabel*> labels() const;
+    // The answer a typed item takes as right; empty for the other kinds.
+    QString key() const { return m_key; }
+
 protected:
     static void setShown(QLabel* label, bool shown);
+    void judges(const QList<QWidget*>& controls, const QList<QLabel*>& labels, const QString& key = {});
+
+private:
+    QList<QPointer<QWidget>> m_controls;
+    QList<QPointer<QLabel>> m_labels;
+    QString m_key;
 };
 
 enum class WordPickMode { SharedPair, OwnLabel };
