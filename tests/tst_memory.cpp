@@ -8,6 +8,7 @@
 
 #include "look.h"
 
+#include <QThreadPool>
 #include <QWindow>
 
 #include <malloc.h>
@@ -17,7 +18,13 @@ using namespace support;
 class TestMemory : public QObject {
     Q_OBJECT
 
-    static qint64 heapInUse() { return static_cast<qint64>(mallinfo2().uordblks); }
+    // Without idle threads in Qt's pool, which scales the pictures on threads
+    // that come and go with the time they are left idle.
+    static qint64 heapInUse()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        return static_cast<qint64>(mallinfo2().uordblks);
+    }
 
     // Shown and painted, without the pauses of a wait.
     static bool exposed(Screen* screen)
