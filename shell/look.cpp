@@ -217,7 +217,7 @@ namespace {
 QPalette recoloured(const QPalette& from, QRgb colour, std::initializer_list<QPalette::ColorRole> roles)
 {
     struct Key {
-        std::size_t colours;   // of the palette made from, with the roles set on it
+        std::size_t colours;   // a hash of the colours of the palette made from, and of the roles set on it
         QRgb colour;
         quint64 roles;
         bool operator==(const Key&) const = default;

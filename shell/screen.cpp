@@ -117,8 +117,8 @@ void Screen::setVisible(bool visible)
 
 namespace {
 
-// What the window system hands a window from the pupil: the mouse, the
-// keyboard, touch and the close box.
+// What the window system hands a window from the pupil (as spontaneous
+// events): the mouse, the keyboard, touch and the close box.
 bool isPupilInput(const QEvent* event)
 {
     switch (event->type()) {
@@ -190,7 +190,7 @@ void Screen::holdBackBelowTheWindow()
 
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && isHidden() && isPupilInput(event)) {
+    if (watched == windowHandle() && isHidden() && event->spontaneous() && isPupilInput(event)) {
         // Given while the window was on view, it reaches a window the pupil
         // no longer sees.
         event->ignore();
