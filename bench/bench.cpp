@@ -161,12 +161,9 @@ double milliseconds(const QElapsedTimer& clock)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-// The heap in use, with no idle threads in Qt's pool: it scales and converts
-// large images (the pictures) on threads that it starts as needed and that
-// end after half a minute idle, each holding some KiB while it lasts.
+// The heap in use.
 double heapKibibytes()
 {
-    QThreadPool::globalInstance()->waitForDone();
     return static_cast<double>(mallinfo2().uordblks) / 1024.0;
 }
 
@@ -175,6 +172,13 @@ double heapKibibytes()
 int memoryCycles(const QStringList& arguments)
 {
     const int cycles = std::max(101, arguments.value(0).toInt() > 0 ? arguments.value(0).toInt() : 1000);
+    // Qt scales large images (the pictures) on the threads of its pool, which
+    // it starts as needed, up to one a core, and ends after half a minute
+    // idle; each thread that comes holds some KiB, and the heap keeps a few
+    // for each that ever ran at once, however the screens use memory. One
+    // thread, for good, keeps that out of the count.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     auto registry = std::make_unique<ScreenRegistry>(textbookCatalogue());
     QStringList names = arguments.mid(1);
     if (names.isEmpty()) {
@@ -222,11 +226,13 @@ double keyInto(QLineEdit* box)
     return milliseconds(clock);
 }
 
-// The median time of the keys typed at the end of the box, once it holds the text.
+// The median time of the keys typed at the end of the box, once it holds the
+// text; negative where its window does not come to have the keyboard.
 double medianKey(QLineEdit* box, const QString& text, int keys)
 {
     box->window()->activateWindow();
-    QTest::qWaitForWindowActive(box->window());
+    if (!QTest::qWaitForWindowActive(box->window()))
+        return -1;
     box->setFocus();
     box->setText(text);
     box->end(false);
@@ -272,6 +278,8 @@ int typingCost(const QStringList& arguments)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     const double inBare = medianKey(bare, text, keys);
+    if (inBox < 0 || inBare < 0)
+        return 1;
 
     std::printf("a key at the end of 1 MiB of text: %.1f ms in an exercise box of %s (%s), %.1f ms in a bare "
                 "QLineEdit, ratio %.2f (medians of %d keys)\n",

@@ -18,13 +18,7 @@ using namespace support;
 class TestMemory : public QObject {
     Q_OBJECT
 
-    // Without idle threads in Qt's pool, which scales the pictures on threads
-    // that come and go with the time they are left idle.
-    static qint64 heapInUse()
-    {
-        QThreadPool::globalInstance()->waitForDone();
-        return static_cast<qint64>(mallinfo2().uordblks);
-    }
+    static qint64 heapInUse() { return static_cast<qint64>(mallinfo2().uordblks); }
 
     // Shown and painted, without the pauses of a wait.
     static bool exposed(Screen* screen)
@@ -42,6 +36,11 @@ private slots:
     {
         quietOffscreenWarnings();
         prepareApplication(*qApp);
+        // Qt scales the pictures on the threads of its pool, which come and
+        // go with the time they are left idle, each holding some KiB while
+        // it lasts: one thread, for good, keeps them out of the count.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->setExpiryTimeout(-1);
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizers keep their own heap");
 #endif
