@@ -9,12 +9,20 @@
 // ormelka-bench --start title|bare), as does the count of memory
 // (ormelka-bench --every-screen).
 //
+// ormelka-bench --typing [keys] types that many keys (5), one at a time, at
+// the end of an exercise box that holds a very long text (1 MiB of letters,
+// as a paste can leave it) and at the end of a bare QLineEdit in the same font
+// that holds the same, each key until it is painted, and reports the median
+// time of a key in each and their ratio: Qt lays out the whole line for each
+// key, and the box should cost no more than that, within 1.6 times.
+//
 // ormelka-bench --memory [cycles] [screen...] opens and closes each screen (by
 // default every built one) that many times (1000), each time shown, painted
 // and closed with its close box, and reports the heap in use after cycles 100
 // and the last: a screen opened for the thousandth time should cost what the
 // second did, so the growth over that span stays under 50 KiB.
 #include "flat.h"
+#include "items.h"
 #include "pictures.h"
 #include "registry.h"
 #include "screen.h"
@@ -22,15 +30,19 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <QThreadPool>
 
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -149,6 +161,7 @@ double milliseconds(const QElapsedTimer& clock)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+// The heap in use.
 double heapKibibytes()
 {
     return static_cast<double>(mallinfo2().uordblks) / 1024.0;
@@ -159,6 +172,13 @@ double heapKibibytes()
 int memoryCycles(const QStringList& arguments)
 {
     const int cycles = std::max(101, arguments.value(0).toInt() > 0 ? arguments.value(0).toInt() : 1000);
+    // Qt scales large images (the pictures) on the threads of its pool, which
+    // it starts as needed, up to one a core, and ends after half a minute
+    // idle; each thread that comes holds some KiB, and the heap keeps a few
+    // for each that ever ran at once, however the screens use memory. One
+    // thread, for good, keeps that out of the count.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     auto registry = std::make_unique<ScreenRegistry>(textbookCatalogue());
     QStringList names = arguments.mid(1);
     if (names.isEmpty()) {
@@ -193,6 +213,80 @@ int memoryCycles(const QStringList& arguments)
     return flat ? 0 : 2;
 }
 
+// A key typed into a box that has the keyboard, until it is painted, in ms.
+double keyInto(QLineEdit* box)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("а"));
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QStringLiteral("а"));
+    QApplication::sendEvent(box, &release);
+    QCoreApplication::processEvents();
+    return milliseconds(clock);
+}
+
+// The median time of the keys typed at the end of the box, once it holds the
+// text; negative where its window does not come to have the keyboard.
+double medianKey(QLineEdit* box, const QString& text, int keys)
+{
+    box->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(box->window()))
+        return -1;
+    box->setFocus();
+    box->setText(text);
+    box->end(false);
+    QCoreApplication::processEvents();
+    keyInto(box);   // the first key after the paste judges the box anew
+    std::vector<double> times;
+    for (int i = 0; i < keys; ++i)
+        times.push_back(keyInto(box));
+    return median(times);
+}
+
+int typingCost(const QStringList& arguments)
+{
+    const int keys = std::max(1, arguments.value(0).toInt() > 0 ? arguments.value(0).toInt() : 5);
+    const QString letters = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюя ");
+    QString text;
+    while (text.size() < (1 << 20))
+        text += letters;
+    text.truncate(1 << 20);
+
+    ScreenRegistry registry(textbookCatalogue());
+    const QString name = QStringLiteral("rid_im_vpr");
+    registry.show(name);
+    Screen* screen = registry.live(name);
+    if (!screen || !QTest::qWaitForWindowExposed(screen))
+        return 1;
+    QLineEdit* box = nullptr;
+    for (ExerciseItem* item : screen->findChildren<ExerciseItem*>()) {
+        if (!item->key().isEmpty() && !box)
+            box = qobject_cast<QLineEdit*>(item->controls().value(0));
+    }
+    if (!box)
+        return 1;
+    const double inBox = medianKey(box, text, keys);
+
+    QWidget window;
+    window.setFixedSize(screen->size());
+    auto* bare = new QLineEdit(&window);
+    bare->setFont(box->font());
+    bare->setMaxLength(INT_MAX);
+    bare->setGeometry(box->geometry());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    const double inBare = medianKey(bare, text, keys);
+    if (inBox < 0 || inBare < 0)
+        return 1;
+
+    std::printf("a key at the end of 1 MiB of text: %.1f ms in an exercise box of %s (%s), %.1f ms in a bare "
+                "QLineEdit, ratio %.2f (medians of %d keys)\n",
+                inBox, qPrintable(name), qPrintable(box->objectName()), inBare, inBox / inBare, keys);
+    return inBox / inBare <= 1.6 ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -221,6 +315,8 @@ int main(int argc, char* argv[])
         });
     if (app.arguments().value(1) == QLatin1String("--memory"))
         return memoryCycles(app.arguments().mid(2));
+    if (app.arguments().value(1) == QLatin1String("--typing"))
+        return typingCost(app.arguments().mid(2));
     const int rounds = std::max(1, app.arguments().value(1).toInt());
 
     // Start-up, each in a fresh process, from its start to the first paint:

@@ -23,22 +23,35 @@ void ExerciseItem::showPicked(QLabel* label, bool shown)
     setShown(label, shown);
 }
 
-void ExerciseItem::drives(std::initializer_list<QLabel*> labels)
+void ExerciseItem::judges(const QList<QWidget*>& controls, const QList<QLabel*>& labels, const QString& key)
 {
+    for (QWidget* control : controls)
+        m_controls.append(control);
     for (QLabel* label : labels) {
         if (label)
             m_labels.append(label);
     }
+    m_key = key;
+}
+
+QList<QWidget*> ExerciseItem::controls() const
+{
+    QList<QWidget*> list;
+    for (const QPointer<QWidget>& control : m_controls) {
+        if (control)
+            list.append(control);
+    }
+    return list;
 }
 
 QList<QLabel*> ExerciseItem::labels() const
 {
-    QList<QLabel*> labels;
+    QList<QLabel*> list;
     for (const QPointer<QLabel>& label : m_labels) {
         if (label)
-            labels.append(label);
+            list.append(label);
     }
-    return labels;
+    return list;
 }
 
 // ---------------------------------------------------------------- word pick
@@ -48,7 +61,7 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
     , m_shown(shown)
     , m_hidden(mode == WordPickMode::SharedPair ? hidden : nullptr)
 {
-    drives({shown, m_hidden.data()});
+    judges({word}, {shown, m_hidden});
     connect(word, &ClickableLabel::clicked, this, [this] {
         showPicked(m_shown, true);
         setShown(m_hidden, false);
@@ -60,7 +73,7 @@ WordPickItem::WordPickItem(ClickableLabel* word, WordPickMode mode, QLabel* show
 CheckItem::CheckItem(QCheckBox* box, CheckMode mode, QLabel* label, QLabel* reward)
     : ExerciseItem(box)
 {
-    drives({label, reward});
+    judges({box}, {label, reward});
     QPointer<QLabel> target(label), half(reward);
     connect(box, &QCheckBox::clicked, this, [target, half, mode](bool ticked) {
         if (mode == CheckMode::Toggle)
@@ -82,7 +95,7 @@ bool answerMatches(const QString& text, const QString& key)
 TypedItem::TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* wrong)
     : ExerciseItem(box)
 {
-    drives({right, wrong});
+    judges({box}, {right, wrong}, key);
     QPointer<QLabel> p(right), n(wrong);
     connect(box, &QLineEdit::textChanged, this, [key, p, n](const QString& text) {
         const bool match = answerMatches(text, key);
@@ -94,7 +107,7 @@ TypedItem::TypedItem(QLineEdit* box, const QString& key, QLabel* right, QLabel* 
 TypedRewardItem::TypedRewardItem(QLineEdit* box, const QString& key, QLabel* saying, QLabel* right, QLabel* wrong)
     : ExerciseItem(box)
 {
-    drives({saying, right, wrong});
+    judges({box}, {saying, right, wrong}, key);
     QPointer<QLabel> r(saying), p(right), n(wrong);
     const bool pair = right || wrong;
     connect(box, &QLineEdit::textChanged, this, [key, r, p, n, pair](const QString& text) {
@@ -113,7 +126,7 @@ TypedRewardItem::TypedRewardItem(QLineEdit* box, const QString& key, QLabel* say
 ChoiceItem::ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong)
     : ExerciseItem(list)
 {
-    drives({right, wrong});
+    judges({list}, {right, wrong});
     QPointer<QLabel> p(right), n(wrong);
     connect(list, &ChoiceBox::picked, this, [key, p, n](int index) {
         showPicked(p, index == key);
@@ -126,11 +139,10 @@ ChoiceItem::ChoiceItem(ChoiceBox* list, int key, QLabel* right, QLabel* wrong)
 OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QList<QLabel*>& stack)
     : ExerciseItem(members.isEmpty() ? nullptr : members.first())
 {
+    judges({members.begin(), members.end()}, stack);
     QList<QPointer<QLabel>> labels;
-    for (QLabel* label : stack) {
+    for (QLabel* label : stack)
         labels.append(label);
-        drives({label});
-    }
     for (qsizetype index = 0; index < members.size(); ++index) {
         connect(members[index], &OptionButton::clicked, this, [labels, index] {
             for (qsizetype i = 0; i < labels.size(); ++i)
@@ -142,7 +154,7 @@ OptionArrayItem::OptionArrayItem(const QList<OptionButton*>& members, const QLis
 StandaloneOptionItem::StandaloneOptionItem(OptionButton* option, QLabel* label)
     : ExerciseItem(option)
 {
-    drives({label});
+    judges({option}, {label});
     QPointer<QLabel> target(label);
     connect(option, &OptionButton::clicked, this, [target] { showPicked(target, true); });
 }

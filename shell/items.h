@@ -13,8 +13,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <initializer_list>
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -68,8 +66,12 @@ class ExerciseItem : public QObject {
 public:
     using QObject::QObject;
 
-    // The labels the item shows and hides.
+    // The controls whose input the item judges (the members of an option
+    // row, else one), and the labels it shows and hides.
+    QList<QWidget*> controls() const;
     QList<QLabel*> labels() const;
+    // The answer a typed item takes as right; empty for the other kinds.
+    QString key() const { return m_key; }
 
 protected:
     static void setShown(QLabel* label, bool shown);
@@ -77,10 +79,12 @@ protected:
     // a verdict already on show is announced again, so that a pupil who
     // listens hears every pick judged.
     static void showPicked(QLabel* label, bool shown);
-    void drives(std::initializer_list<QLabel*> labels);
+    void judges(const QList<QWidget*>& controls, const QList<QLabel*>& labels, const QString& key = {});
 
 private:
+    QList<QPointer<QWidget>> m_controls;
     QList<QPointer<QLabel>> m_labels;
+    QString m_key;
 };
 
 enum class WordPickMode { SharedPair, OwnLabel };

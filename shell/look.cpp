@@ -12,8 +12,10 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 QString familyName(page::Family family)
 {
@@ -211,31 +213,46 @@ namespace {
 // A widget's palette with some roles in one colour, set in full: every role
 // is the widget's own, so that nothing of it changes when the widget joins
 // its parent, and its children need not be told again. The palettes made are
-// kept by the palette they were made from, its colour and roles.
+// kept by the colours and roles of the palette they were made from, and by
+// the colour and roles set: a widget's palette is a new one for every widget
+// (its cache key with it), while its colours are those of a few kinds.
 QPalette recoloured(const QPalette& from, QRgb colour, std::initializer_list<QPalette::ColorRole> roles)
 {
     struct Key {
-        qint64 from;
+        std::size_t colours;   // a hash of the colours of the palette made from, and of the roles set on it
         QRgb colour;
         quint64 roles;
         bool operator==(const Key&) const = default;
     };
     struct Hash {
-        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.from, key.colour, key.roles); }
+        std::size_t operator()(const Key& key) const { return qHashMulti(0, key.colours, key.colour, key.roles); }
     };
-    static std::unordered_map<Key, QPalette, Hash> made;
-    Key key{from.cacheKey(), colour, 0};
+    struct Made {
+        QPalette from;
+        QPalette made;
+    };
+    static std::unordered_map<Key, std::vector<Made>, Hash> made;
+    std::size_t colours = qHash(quint64(from.resolveMask()));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours = qHashMulti(colours, from.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba());
+    }
+    Key key{colours, colour, 0};
     for (QPalette::ColorRole role : roles)
         key.roles |= quint64(1) << role;
-    auto found = made.find(key);
-    if (found == made.end()) {
+    std::vector<Made>& kinds = made[key];
+    auto found = std::find_if(kinds.begin(), kinds.end(), [&](const Made& kind) {
+        return kind.from == from && kind.from.resolveMask() == from.resolveMask();
+    });
+    if (found == kinds.end()) {
         QPalette palette = from;
         for (QPalette::ColorRole role : roles)
             palette.setColor(role, QColor::fromRgba(colour));
         palette.setResolveMask(QPalette::ResolveMask(~0ULL));
-        found = made.emplace(key, sharedPalette(palette)).first;
+        kinds.push_back({shared(from, true), sharedPalette(palette)});
+        found = kinds.end() - 1;
     }
-    QPalette result = found->second;
+    QPalette result = found->made;
     result.setCurrentColorGroup(from.currentColorGroup());
     return result;
 }

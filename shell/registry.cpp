@@ -121,6 +121,20 @@ bool ScreenRegistry::anyVisible() const
 
 void ScreenRegistry::checkVisible()
 {
-    if (!anyVisible())
-        emit noScreenVisible();
+    // The window system hands over the input of a turn together: a click
+    // that hides the last screen on view may come with one that shows
+    // another. The check comes after all of them.
+    if (m_checkDue || m_ended)
+        return;
+    m_checkDue = true;
+    QMetaObject::invokeMethod(this, &ScreenRegistry::checkVisibleNow, Qt::QueuedConnection);
+}
+
+void ScreenRegistry::checkVisibleNow()
+{
+    m_checkDue = false;
+    if (m_ended || anyVisible())
+        return;
+    m_ended = true;
+    emit noScreenVisible();
 }

@@ -33,7 +33,8 @@ private:
 };
 
 // Creates screens on first use, shows and hides them by name, and notices
-// when, once an event has been handled, no screen is visible any more.
+// when no screen is visible any more: once the input of the event loop's
+// turn is handled, from the screens visible then.
 class ScreenRegistry : public QObject, public page::Navigator {
     Q_OBJECT
 public:
@@ -50,7 +51,7 @@ public:
     // Creates the screen hidden if it has no live screen, then hides it.
     void hide(const QString& name);
     // A handler's list of shows and hides, in order; then the check whether
-    // any screen is still visible.
+    // any screen is still visible, due once the turn's input is handled.
     void perform(const page::Actions& actions) override;
 
     State state(const QString& name) const;
@@ -58,15 +59,21 @@ public:
     bool anyVisible() const;
 
 signals:
-    // No screen is visible any more: the program ends.
+    // No screen is visible once a turn's input is handled: the program ends.
+    // It comes once.
     void noScreenVisible();
 
 private:
     Screen* ensure(const QString& name);
+    // Asks for the check whether any screen is visible, once the input
+    // handed over with this event is handled too.
     void checkVisible();
+    void checkVisibleNow();
 
     Catalogue m_catalogue;
     QHash<QString, QPointer<Screen>> m_live;
     // Screens closed with their close box, until their windows are deleted.
     QList<QPointer<Screen>> m_closed;
+    bool m_checkDue = false;
+    bool m_ended = false;
 };

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -110,7 +111,39 @@ void Screen::setVisible(bool visible)
         holdBackBelowTheWindow();
     }
     QWidget::setVisible(visible);
+    // The window is made anew for each show after a hide.
+    if (visible && windowHandle())
+        windowHandle()->installEventFilter(this);
 }
+
+namespace {
+
+// What the window system hands a window from the pupil (as spontaneous
+// events): the mouse, the keyboard, touch and the close box.
+bool isPupilInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 void Screen::holdBackBelowTheWindow()
 {
@@ -158,6 +191,12 @@ void Screen::holdBackBelowTheWindow()
 
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && isHidden() && event->spontaneous() && isPupilInput(event)) {
+        // Given while the window was on view, it reaches a window the pupil
+        // no longer sees.
+        event->ignore();
+        return true;
+    }
     if (watched == m_frame && event->type() == QEvent::Paint && !m_held.isEmpty()) {
         m_frame->removeEventFilter(this);
         QTimer::singleShot(0, this, &Screen::bringInHeldParts);

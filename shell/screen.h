@@ -13,7 +13,9 @@ class QScrollBar;
 // A fixed-size top-level window with the caption "українська мова", a close
 // box and no minimise or maximise button. The close box destroys it: closed()
 // comes the moment its close is accepted, from then on its controls take no
-// input, and the window is deleted later.
+// input, and the window is deleted later. Input that the window system hands
+// to it while it is hidden (a click, a key or the close box that the pupil
+// gave while it was on view, handled in the turn that hid it) does nothing.
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +47,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Drops the window system's input to the window while it is hidden; lays
+    // out the parts held back after the first paint.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

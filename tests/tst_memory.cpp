@@ -6,6 +6,9 @@
 // off, which would otherwise count as in use.
 #include "support.h"
 
+#include "look.h"
+
+#include <QThreadPool>
 #include <QWindow>
 
 #include <malloc.h>
@@ -33,6 +36,11 @@ private slots:
     {
         quietOffscreenWarnings();
         prepareApplication(*qApp);
+        // Qt scales the pictures on the threads of its pool, which come and
+        // go with the time they are left idle, each holding some KiB while
+        // it lasts: one thread, for good, keeps them out of the count.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->setExpiryTimeout(-1);
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizers keep their own heap");
 #endif
@@ -64,6 +72,32 @@ private slots:
             // at once.)
             QVERIFY2(growth < 160 * 1024, qPrintable(QStringLiteral("%1 grew by %2 bytes").arg(name).arg(growth)));
         }
+    }
+
+    void styledWidgetsKeepNothingOnceGone()
+    {
+        // Each widget's palette is a new one, with a cache key of its own;
+        // the palettes made for a style or a background are kept by their
+        // colours, so that styling fresh widgets again and again, as every
+        // opening of a screen does, adds nothing for good. (Kept by the
+        // palette's cache key instead, the contents page added some 0.9 KiB
+        // for good at each opening, one entry per contents entry.)
+        QWidget parent;
+        parent.setPalette(sharedPalette(QApplication::palette()));
+        auto styleFreshWidgets = [&parent] {
+            for (int i = 0; i < 500; ++i) {
+                auto* label = new QLabel(&parent);
+                applyBackground(label, page::colour::peach);
+                applyStyle(label, {page::font::bold, page::colour::darkRed});
+                delete label;
+            }
+        };
+        styleFreshWidgets();
+        const qint64 before = heapInUse();
+        for (int round = 0; round < 4; ++round)
+            styleFreshWidgets();
+        const qint64 growth = heapInUse() - before;
+        QVERIFY2(growth < 16 * 1024, qPrintable(QStringLiteral("2000 widgets styled kept %1 bytes").arg(growth)));
     }
 
     void aHiddenScreenLetsGoOfItsWindow()

@@ -547,7 +547,7 @@ private slots:
         QVERIFY(open(lesson));
         press(*registry, lesson, "Command1");
         QCOMPARE(state(lesson), State::Hidden);
-        QCOMPARE(ended.count(), 1);
+        QTRY_COMPARE(ended.count(), 1);
     }
 
     // ---------------------------------------------------------------- the exercise page: the start

@@ -156,11 +156,11 @@ private slots:
         QCOMPARE(ended->count(), 0);
     }
 
-    void closingTheLastVisibleScreenEndsAtTheClose()
+    void closingTheLastVisibleScreenEndsWithTheTurn()
     {
         registry->perform({page::show("rid_im"), page::hide("zmist")});
         queueCloseBox(registry->live("rid_im"));
-        QCoreApplication::processEvents();
+        turn();
         QCOMPARE(ended->count(), 1);
         QCOMPARE(registry->state("zmist"), ScreenRegistry::State::Hidden);
         turn();

@@ -7,7 +7,13 @@
 //   - what a handler shows is visible after the event and what it hides is
 //     hidden, even where a close box came in the same turn;
 //   - a verdict label or reward saying appears only after input on its own
-//     screen (a screen created meanwhile shows only its worked examples').
+//     screen (a screen created meanwhile shows only its worked examples');
+//   - a verdict label or reward saying stays as it was unless the input
+//     reached its own item (the item's control was clicked, picked or
+//     changed), and a reward saying once shown stays while its screen lives;
+//   - at most one label of a verdict pair or stack is shown.
+// The typing now and then gives a whole answer of the page's own typed
+// items, so that right answers are part of the stream.
 //
 // Usage: tst_random_input [--seed N] [--count N]
 // Without a seed it runs the fixed seeds, each for the given count of events.
@@ -67,10 +73,18 @@ public:
             if (!m_registry->anyVisible())
                 start();
             // Now and then the pupil arrives at the next built screen, so that
-            // every one of them gets its share of input.
-            if (m_step % 100 == 1)
+            // every one of them gets its share of input; what was on view
+            // stays as it was.
+            if (m_step % 100 == 1) {
+                const Before before = look();
+                m_touched.clear();
+                m_registry->last.clear();
                 jump();
+                if (!check(before, nullptr))
+                    return false;
+            }
             const Before before = look();
+            m_touched.clear();
             m_registry->last.clear();
             // While a list is open it takes the keys and clicks, whichever
             // screen they were meant for: they are input on the list's screen.
@@ -84,8 +98,10 @@ public:
             if (!m_registry->anyVisible())
                 ++m_ends;
         }
-        std::printf("seed %u: %d events, %d ends, %d entries picked from lists, %zu of %lld screens used\n", m_seed,
-                    m_count, m_ends, m_picks, m_used.size(), static_cast<long long>(m_built.size()));
+        std::printf("seed %u: %d events, %d ends, %d entries picked from lists, %d answers typed, %d reward sayings "
+                    "shown, %zu of %lld screens used\n",
+                    m_seed, m_count, m_ends, m_picks, m_answers, m_rewards, m_used.size(),
+                    static_cast<long long>(m_built.size()));
         return true;
     }
 
@@ -93,6 +109,11 @@ private:
     struct Before {
         std::set<const QWidget*> screens;
         std::set<const QWidget*> shownVerdicts;
+    };
+
+    // The items of a screen that judge a verdict label or reward saying.
+    struct Judged {
+        std::vector<QPointer<ExerciseItem>> items;
     };
 
     int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -132,7 +153,9 @@ private:
         return qobject_cast<const VerdictLabel*>(widget) || qobject_cast<const RewardSaying*>(widget);
     }
 
-    // The verdict labels and reward sayings of a screen, found once.
+    // The verdict labels and reward sayings of a screen, found once, with
+    // the items that judge them; from then on every item notes the input
+    // it judges.
     const QList<QWidget*>& verdictsOf(Screen* screen)
     {
         static const char* seen = "randomInputSeen";
@@ -143,9 +166,47 @@ private:
                 if (isVerdict(widget))
                     list.append(widget);
             }
+            m_keys[screen].clear();
+            for (ExerciseItem* item : screen->findChildren<ExerciseItem*>()) {
+                for (QLabel* label : item->labels())
+                    m_judged[label].items.push_back(item);
+                for (QWidget* control : item->controls())
+                    noteInput(item, control);
+                if (!item->key().isEmpty())
+                    for (QWidget* control : item->controls())
+                        m_keys[screen].append({control, item->key()});
+            }
             screen->setProperty(seen, true);
         }
         return m_verdicts[screen];
+    }
+
+    // Notes the item as reached whenever its control takes the input it judges.
+    void noteInput(ExerciseItem* item, QWidget* control)
+    {
+        const QPointer<ExerciseItem> noted(item);
+        auto reached = [this, noted] { m_touched.insert(noted.data()); };
+        if (auto* list = qobject_cast<ChoiceBox*>(control))
+            QObject::connect(list, &ChoiceBox::picked, item, reached);
+        else if (auto* box = qobject_cast<QLineEdit*>(control))
+            QObject::connect(box, &QLineEdit::textChanged, item, reached);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QObject::connect(button, &QAbstractButton::clicked, item, reached);
+        else if (auto* word = qobject_cast<ClickableLabel*>(control))
+            QObject::connect(word, &ClickableLabel::clicked, item, reached);
+    }
+
+    // Whether the input of this event reached an item that judges the label.
+    bool reachedItemOf(const QWidget* label) const
+    {
+        const auto found = m_judged.find(label);
+        if (found == m_judged.end())
+            return false;
+        for (const QPointer<ExerciseItem>& item : found->second.items) {
+            if (item && m_touched.count(item.data()))
+                return true;
+        }
+        return false;
     }
 
     Before look()
@@ -259,6 +320,11 @@ private:
             note(QStringLiteral("click %1 %2 at %3,%4").arg(where, control->objectName()).arg(at.x()).arg(at.y()));
             queueClick(control, at);
         } else if (kind < 62) {
+            const auto keys = m_keys.find(screen);
+            if (keys != m_keys.end() && !keys->second.isEmpty() && chance(25)) {
+                typeAnAnswer(screen, keys->second);
+                return screen;
+            }
             const int length = chance(80) ? 1 : 1 + below(6);
             for (const QChar ch : text(length)) {
                 note(QStringLiteral("key %1 %2").arg(where, ch));
@@ -310,6 +376,25 @@ private:
             queueWheel(over, notches);
         }
         return screen;
+    }
+
+    // A whole answer of one of the page's typed items, as often as not the
+    // one of the box with the keyboard, typed over all that the box holds
+    // or after it.
+    void typeAnAnswer(Screen* screen, const QList<std::pair<QPointer<QWidget>, QString>>& keys)
+    {
+        QString answer = keys[below(keys.size())].second;
+        for (const auto& [box, key] : keys) {
+            if (box && box == screen->focusWidget() && chance(50))
+                answer = key;
+        }
+        const bool over = chance(70);
+        ++m_answers;
+        note(QStringLiteral("answer %1 on %2%3").arg(answer, screen->objectName(), over ? " over all" : ""));
+        if (over)
+            queueKey(screen, Qt::Key_A, {}, Qt::ControlModifier);
+        for (const QChar ch : answer)
+            queueKey(screen, ch.toUpper().unicode(), ch);
     }
 
     // Opens a list of the screen with a click on its arrow and, as often as
@@ -378,12 +463,37 @@ private:
             return fail(anyShown ? QStringLiteral("ended with a screen visible")
                                  : QStringLiteral("no screen visible, and the program goes on"));
         // A verdict appears only on the screen that had the input, or as the
-        // start state of a screen created meanwhile.
+        // start state of a screen created meanwhile; one that was there
+        // changes only with input on its own item, and a reward saying stays.
         for (Screen* screen : screens()) {
             const bool created = !before.screens.count(screen);
+            for (VerdictStack* spot : screen->findChildren<VerdictStack*>()) {
+                QStringList shown;
+                for (VerdictLabel* label : spot->findChildren<VerdictLabel*>()) {
+                    if (!label->isHidden())
+                        shown << label->objectName();
+                }
+                if (shown.size() > 1)
+                    return fail(QStringLiteral("%1 shown together on one spot of %2")
+                                    .arg(shown.join(QStringLiteral(" and ")), screen->objectName()));
+            }
             for (QWidget* widget : verdictsOf(screen)) {
-                if (widget->isHidden() || before.shownVerdicts.count(widget))
+                const bool was = before.shownVerdicts.count(widget);
+                if (!created && was && widget->isHidden()) {
+                    if (qobject_cast<RewardSaying*>(widget))
+                        return fail(QStringLiteral("the reward saying %1 of %2 went")
+                                        .arg(widget->objectName(), screen->objectName()));
+                    if (!reachedItemOf(widget))
+                        return fail(QStringLiteral("%1 of %2 went with no input on its item")
+                                        .arg(widget->objectName(), screen->objectName()));
+                }
+                if (widget->isHidden() || was)
                     continue;
+                if (qobject_cast<RewardSaying*>(widget))
+                    ++m_rewards;
+                if (!created && !reachedItemOf(widget))
+                    return fail(QStringLiteral("%1 of %2 appeared with no input on its item")
+                                    .arg(widget->objectName(), screen->objectName()));
                 if (created) {
                     if (!qobject_cast<WorkedExample*>(widget->parentWidget()))
                         return fail(QStringLiteral("new screen %1 starts with %2 shown")
@@ -407,8 +517,13 @@ private:
     int m_step = 0;
     int m_ends = 0;
     int m_picks = 0;
+    int m_answers = 0;
+    int m_rewards = 0;
     std::set<QString> m_used;
     std::map<const Screen*, QList<QWidget*>> m_verdicts;
+    std::map<const QWidget*, Judged> m_judged;
+    std::map<const Screen*, QList<std::pair<QPointer<QWidget>, QString>>> m_keys;
+    std::set<const ExerciseItem*> m_touched;
     std::deque<QString> m_log;
 };
 

@@ -320,7 +320,8 @@ private slots:
         closeBox(screen("zmist"));
         QCOMPARE(ended->count(), 0);
         press(*registry, "ist", "Command9");   // hides the last visible screen
-        QCOMPARE(ended->count(), 1);
+        QCOMPARE(ended->count(), 0);   // the end is decided once the turn's input is handled
+        QTRY_COMPARE(ended->count(), 1);
     }
 
     void theBibliographyStandsInScreenOrder()

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(state(lesson), State::Hidden);
         QCOMPARE(state("zmist"), contentsOpen ? State::Visible : State::None);
         // With nothing left on view, the program ends.
-        QCOMPARE(ended.count(), contentsOpen ? 0 : 1);
+        QTRY_COMPARE(ended.count(), contentsOpen ? 0 : 1);
     }
 
     void theLessonAndItsExercisesOpenAndCloseEachOther()
