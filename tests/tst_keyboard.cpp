@@ -76,15 +76,11 @@ int visibleBottom(QWidget* screen)
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public Pages {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenWarnings();
-        prepareApplication(*qApp);
-    }
+    void init() { registry = std::make_unique<ScreenRegistry>(textbookCatalogue()); }
 
     void everyScreen_data()
     {
@@ -101,9 +97,7 @@ private slots:
     void thePageFollowsTheKeyboard()
     {
         QFETCH(QString, name);
-        ScreenRegistry registry(textbookCatalogue());
-        registry.show(name);
-        Screen* screen = registry.live(name);
+        Screen* screen = open(name);
         QVERIFY(activated(screen));
         QScrollBar* bar = nullptr;
         for (QScrollBar* b : screen->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
@@ -148,9 +142,7 @@ private slots:
     // A click, and focus that comes by the mouse, never scroll.
     void aClickDoesNotScroll()
     {
-        ScreenRegistry registry(textbookCatalogue());
-        registry.show("III_v_vpr");
-        Screen* screen = registry.live("III_v_vpr");
+        Screen* screen = open("III_v_vpr");
         QVERIFY(activated(screen));
         auto* bar = control<QScrollBar>(screen, "VScroll1");
         auto* below = control<QLineEdit>(screen, "Text30");
@@ -223,9 +215,7 @@ private slots:
     // goes on from there to the next stop in reading order, and back.
     void theWordsOfABlockStayOneStopInReadingOrder()
     {
-        ScreenRegistry registry(textbookCatalogue());
-        registry.show("rid_im_vpr");
-        Screen* screen = registry.live("rid_im_vpr");
+        Screen* screen = open("rid_im_vpr");
         QVERIFY(activated(screen));
         auto* first = control<ClickableLabel>(screen, "Label3");
         QVERIFY(first && first->group());
@@ -250,10 +240,8 @@ private slots:
     void itemControlsSayTheirOwnItem()
     {
         QFETCH(QString, name);
-        ScreenRegistry registry(textbookCatalogue());
-        registry.show(name);
-        Screen* screen = registry.live(name);
-        QVERIFY(onView(screen));
+        Screen* screen = open(name);
+        QVERIFY(screen);
         QHash<QString, QString> heard;
         for (QWidget* w : screen->findChildren<QWidget*>()) {
             if (!(w->focusPolicy() & Qt::TabFocus) && !qobject_cast<ClickableLabel*>(w))
@@ -304,38 +292,32 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        ScreenRegistry registry(textbookCatalogue());
-        registry.show(screen);
-        QCOMPARE(nameOf(support::control(registry.live(screen), control)), name);
+        QCOMPARE(nameOf(support::control(open(screen), control)), name);
     }
 
     // The first control of a block in keyboard order carries the block's
     // title and instruction, and only that one.
     void blocksAreHeardAsTheKeyboardEntersThem()
     {
-        ScreenRegistry registry(textbookCatalogue());
-        registry.show("rid_im_vpr");
-        Screen* screen = registry.live("rid_im_vpr");
-        QVERIFY(onView(screen));
+        Screen* screen = open("rid_im_vpr");
+        QVERIFY(screen);
         QVERIFY(descriptionOf(control(screen, "Text1")).startsWith(QStringLiteral("Дослідження-пошук. Визначіть рід іменників")));
         QVERIFY(descriptionOf(control(screen, "Text2")).isEmpty());
         QVERIFY(descriptionOf(control(screen, "Text21")).startsWith(QStringLiteral("Словотворча пастка.")));
         QVERIFY(descriptionOf(control(screen, "Label3")).startsWith(QStringLiteral("Впіймай слово.")));
         // A key to the answers in the body, before the items, is heard with the instruction.
-        registry.show("s_r_sm_vpr");
-        QVERIFY(descriptionOf(control(registry.live("s_r_sm_vpr"), "Text1")).contains(QStringLiteral("поставте цифру 1")));
+        QVERIFY(descriptionOf(control(open("s_r_sm_vpr"), "Text1")).contains(QStringLiteral("поставте цифру 1")));
 
         // On every page, each block with something to answer is heard once.
         for (const QString& name : builtScreens()) {
-            registry.show(name);
-            Screen* page = registry.live(name);
+            Screen* page = open(name);
             for (ExerciseBlock* block : page->findChildren<ExerciseBlock*>()) {
                 int heard = 0;
                 for (QWidget* w : itemControls(block))
                     heard += descriptionOf(w).startsWith(block->heading()) ? 1 : 0;
                 QVERIFY2(itemControls(block).isEmpty() || heard == 1, qPrintable(name + ": " + block->heading()));
             }
-            registry.hide(name);
+            registry->hide(name);
         }
     }
 
@@ -345,10 +327,8 @@ private slots:
     void nothingIsAnnouncedAsAPageOpens()
     {
         QFETCH(QString, name);
-        ScreenRegistry registry(textbookCatalogue());
-        registry.show(name);
-        Screen* screen = registry.live(name);
-        QVERIFY(onView(screen));
+        Screen* screen = open(name);
+        QVERIFY(screen);
         for (QLabel* label : screen->findChildren<QLabel*>()) {
             if (label->isVisibleTo(screen))
                 QVERIFY2(reader(label)->role() != QAccessible::Notification, qPrintable(label->objectName()));
