@@ -30,8 +30,8 @@ bool holdsControl(const QWidget* widget)
 {
     if (isItemControl(widget))
         return true;
-    for (const QWidget* child : widget->findChildren<QWidget*>()) {
-        if (isItemControl(child))
+    for (const QObject* child : widget->children()) {
+        if (child->isWidgetType() && holdsControl(static_cast<const QWidget*>(child)))
             return true;
     }
     return false;
