@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QLineEdit>
-#include <QTextDocumentFragment>
 
 namespace accessible {
 
@@ -37,6 +36,11 @@ bool holdsControl(const QWidget* widget)
     return false;
 }
 
+bool isRow(const QBoxLayout* box)
+{
+    return box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+}
+
 QString textOf(const QWidget* widget);
 
 // The texts of a layout's items, in their order: pieces side by side with no
@@ -44,8 +48,7 @@ QString textOf(const QWidget* widget);
 QString textOf(QLayout* layout)
 {
     auto* box = qobject_cast<QBoxLayout*>(layout);
-    const bool joined = box && box->spacing() == 0
-                        && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+    const bool joined = box && box->spacing() == 0 && isRow(box);
     QStringList texts;
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
@@ -63,7 +66,7 @@ QString textOf(const QWidget* widget)
     if (widget->isHidden() || qobject_cast<const VerdictLabel*>(widget) || qobject_cast<const RewardSaying*>(widget))
         return {};
     if (auto* label = qobject_cast<const QLabel*>(widget))
-        return plainText(label);
+        return spokenText(label);
     if (QLayout* layout = widget->layout())
         return textOf(layout);
     return {};
@@ -87,17 +90,18 @@ struct Place {
     bool found() const { return !before.isEmpty() || !after.isEmpty() || !head.isEmpty(); }
 };
 
-// The texts of a grid's row either side of a cell, as far as the next cell
-// that holds a control or stands empty (which parts two columns of items).
-Place placeInGrid(QGridLayout* grid, int row, int column)
+// The texts either side of a control's place on its line, as far as the
+// next part that holds a control, or a gap (null) that parts two columns of
+// items. Where a control stands right before it, the line's word further
+// left is its word too.
+Place placeOnLine(const QList<QLayoutItem*>& line, int at)
 {
     Place place;
-    // Where a control stands right before it, the row's word further left is its word too.
-    for (int c = column - 1; c >= 0; --c) {
-        QLayoutItem* item = grid->itemAtPosition(row, c);
-        if (!item || !item->widget())
+    for (int i = at - 1; i >= 0; --i) {
+        QLayoutItem* item = line[i];
+        if (!item)
             break;
-        if (holdsControl(item->widget())) {
+        if (item->widget() && holdsControl(item->widget())) {
             if (place.before.isEmpty())
                 continue;
             break;
@@ -105,13 +109,26 @@ Place placeInGrid(QGridLayout* grid, int row, int column)
         if (const QString text = textOf(item); !text.isEmpty())
             place.before.prepend(text);
     }
-    for (int c = column + 1; c < grid->columnCount(); ++c) {
-        QLayoutItem* item = grid->itemAtPosition(row, c);
-        if (!item || !item->widget() || holdsControl(item->widget()))
+    for (int i = at + 1; i < line.size(); ++i) {
+        QLayoutItem* item = line[i];
+        if (!item || (item->widget() && holdsControl(item->widget())))
             break;
         if (const QString text = textOf(item); !text.isEmpty())
             place.after.append(text);
     }
+    return place;
+}
+
+// The texts of a grid's row either side of a cell (an empty cell parts two
+// columns of items), and the head of its column.
+Place placeInGrid(QGridLayout* grid, int row, int column)
+{
+    QList<QLayoutItem*> line;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QLayoutItem* item = grid->itemAtPosition(row, c);
+        line.append(item && item->widget() ? item : nullptr);
+    }
+    Place place = placeOnLine(line, column);
     // A first row of texts without controls holds the heads of the columns
     // (under the top rule, where the table is ruled).
     for (int r = 0; r < row; ++r) {
@@ -136,25 +153,10 @@ Place placeInGrid(QGridLayout* grid, int row, int column)
 
 Place placeInRow(QBoxLayout* row, int index)
 {
-    Place place;
-    for (int i = index - 1; i >= 0; --i) {
-        QLayoutItem* item = row->itemAt(i);
-        if (item->widget() && holdsControl(item->widget())) {
-            if (place.before.isEmpty() && place.after.isEmpty())
-                continue;
-            break;
-        }
-        if (const QString text = textOf(item); !text.isEmpty())
-            place.before.prepend(text);
-    }
-    for (int i = index + 1; i < row->count(); ++i) {
-        QLayoutItem* item = row->itemAt(i);
-        if (item->widget() && holdsControl(item->widget()))
-            break;
-        if (const QString text = textOf(item); !text.isEmpty())
-            place.after.append(text);
-    }
-    return place;
+    QList<QLayoutItem*> line;
+    for (int i = 0; i < row->count(); ++i)
+        line.append(row->itemAt(i));
+    return placeOnLine(line, index);
 }
 
 // Whether a text says something more than a number ("2.", "а)").
@@ -166,11 +168,6 @@ bool saysWords(const QStringList& texts)
             letters += ch.isLetter() ? 1 : 0;
     }
     return letters > 1;
-}
-
-bool isRow(const QBoxLayout* box)
-{
-    return box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
 }
 
 // Columns side by side whose lines match (a table set out column by
@@ -306,8 +303,6 @@ Place placeOf(QWidget* control)
                 place = around(placeInColumns(parent, index), near);
                 if (place.found())
                     return place;
-                if (near.found())
-                    return near;
                 if (Place above = placeAbove(box, index); above.found())
                     return above;
                 if (Place lines = placeInColumnAbove(parent, index); lines.found())
@@ -332,10 +327,8 @@ QString saying(const Place& place, bool gap)
 {
     QString said = place.before.join(QLatin1Char(' '));
     if (!place.after.isEmpty()) {
-        if (gap && !said.isEmpty())
-            said += QLatin1Char(' ') + gapMark + QLatin1Char(' ');
-        else if (!said.isEmpty())
-            said += QLatin1Char(' ');
+        if (!said.isEmpty())
+            said += gap ? QLatin1Char(' ') + gapMark + QLatin1Char(' ') : QStringLiteral(" ");
         said += place.after.join(QLatin1Char(' '));
     }
     if (!place.head.isEmpty() && place.head != said)
@@ -351,19 +344,11 @@ QString heardName(const QWidget* widget)
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text().simplified();
     if (auto* label = qobject_cast<const QLabel*>(widget))
-        return plainText(label);
+        return spokenText(label);
     return {};
 }
 
 } // namespace
-
-QString plainText(const QLabel* label)
-{
-    const QString text = label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text())
-                             ? label->text()
-                             : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
-    return text.simplified();
-}
 
 void nameItems(QWidget* screen)
 {
@@ -376,13 +361,16 @@ void nameItems(QWidget* screen)
         if (!control->accessibleName().isEmpty())
             continue;
         if (auto* word = qobject_cast<ClickableLabel*>(control)) {
-            QString said = plainText(word);
-            while (!said.isEmpty() && (said.back().isPunct() && said.back() != QLatin1Char(')')))
+            // Its word, without the punctuation that stands by it in the text.
+            const QString shown = spokenText(word);
+            QString said = shown;
+            while (!said.isEmpty() && said.back().isPunct() && said.back() != QLatin1Char(')'))
                 said.chop(1);
             while (!said.isEmpty() && said.front().isPunct() && said.front() != QLatin1Char('('))
                 said.remove(0, 1);
-            if (!said.isEmpty() && said != plainText(word))
-                word->setAccessibleName(said.trimmed());
+            said = said.trimmed();
+            if (!said.isEmpty() && said != shown)
+                word->setAccessibleName(said);
             continue;
         }
         const bool field = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control);
@@ -435,8 +423,7 @@ void describeBlocks(QWidget* screen, QWidget* first)
                         heard += QLatin1Char(' ') + text;
                 }
             }
-            const QString own = control->accessibleDescription();
-            control->setAccessibleDescription(own.isEmpty() ? heard : heard + QLatin1Char(' ') + own);
+            control->setAccessibleDescription(heard);
             return;
         }
     };

@@ -5,13 +5,9 @@
 
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace accessible {
-
-// The text a label shows, as it reads aloud.
-QString plainText(const QLabel* label);
 
 // Names every item control of the screen by the words of its own item: the
 // word or phrase of its row (a gap in a sentence by the sentence, the gap

@@ -10,7 +10,6 @@
 #include <QBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -325,22 +324,11 @@ namespace {
 // The labels that the item of a control shows and hides.
 QList<QLabel*> labelsOfItem(QWidget* control)
 {
-    QList<QWidget*> owners{control};
-    if (QWidget* parent = control->parentWidget(); qobject_cast<QComboBox*>(parent))
-        owners.append(parent);
-    if (auto* option = qobject_cast<QAbstractButton*>(control); option && option->group()) {
-        for (QAbstractButton* member : option->group()->buttons())
-            owners.append(member);
-    }
+    // A drop-down list's text field stands for the list.
+    QWidget* owner = qobject_cast<QComboBox*>(control->parentWidget()) ? control->parentWidget() : control;
     QList<QLabel*> labels;
-    for (QWidget* owner : owners) {
-        for (ExerciseItem* item : owner->findChildren<ExerciseItem*>(Qt::FindDirectChildrenOnly)) {
-            // An option array drives a stack of labels, one for each member.
-            if (owner != control && !qobject_cast<QComboBox*>(owner))
-                continue;
-            labels += item->labels();
-        }
-    }
+    for (ExerciseItem* item : owner->findChildren<ExerciseItem*>(Qt::FindDirectChildrenOnly))
+        labels += item->labels();
     return labels;
 }
 

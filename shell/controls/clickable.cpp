@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QTextDocumentFragment>
 
 namespace {
 
@@ -23,12 +22,7 @@ public:
     {
         if (t == QAccessible::Name) {
             auto* label = static_cast<const QLabel*>(widget());
-            if (!label->accessibleName().isEmpty())
-                return label->accessibleName();
-            const QString text = label->textFormat() == Qt::PlainText
-                                     ? label->text()
-                                     : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
-            return text.simplified();
+            return label->accessibleName().isEmpty() ? spokenText(label) : label->accessibleName();
         }
         return QAccessibleWidget::text(t);
     }

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <cmath>
@@ -349,4 +350,12 @@ int Label::heightForWidth(int width) const
     if (measuresWrappedText())
         return wrappedSizeForWidth(width).height();
     return QLabel::heightForWidth(width);
+}
+
+QString spokenText(const QLabel* label)
+{
+    const QString text = label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text())
+                             ? label->text()
+                             : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    return text.simplified();
 }

@@ -117,6 +117,9 @@ private:
     std::optional<Paragraph> m_paragraph;
 };
 
+// The text a label shows, as it reads aloud: plain, its blanks simplified.
+QString spokenText(const QLabel* label);
+
 // A label of a fixed box that shows only what of its text fits.
 class FixedSizeLabel : public Label {
     Q_OBJECT
